@@ -1,0 +1,15 @@
+// The key reader every command uses: it shows the recalculation indicator
+// and the date on row 3 and runs the clock while it waits.
+#pragma once
+
+#include "sheet/program.h"
+
+namespace tg {
+
+void readKey(Program& p);       // letters as typed
+void readKeyUpper(Program& p);  // codes above 96 moved down by 32
+void showClock(Program& p);
+// Fills the key state from one event (shared with the line editor's wait).
+void storeKey(Program& p, KeyEvent key, int letterShift);
+
+}  // namespace tg

@@ -1,0 +1,53 @@
+// What the program needs from the machine besides the console: keys, the
+// clock, sound and the colour check. Two backends implement it: headless/
+// (memory only, for tests) and terminal/ (ncursesw, for the program).
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "platform/console.h"
+#include "platform/key.h"
+
+namespace tg {
+
+struct ClockReading {
+  int year = 1991, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  Console& console() { return console_; }
+  const Console& console() const { return console_; }
+
+  // Shows the shown page, then waits at most `timeout` for a key; nothing
+  // on timeout. The only place where the program blocks.
+  virtual std::optional<KeyEvent> waitKey(std::chrono::milliseconds timeout) = 0;
+  // A key if one is already waiting, never blocking. Long operations call
+  // it between steps; the terminal also shows progress here, at most about
+  // twenty times a second.
+  virtual std::optional<KeyEvent> pollKey() = 0;
+
+  virtual ClockReading now() = 0;
+  virtual bool colourDisplay() const = 0;
+
+  // A tone of `hertz` for `ticks` clock ticks (18.2 a second). The terminal
+  // has only its bell; --quiet silences every tone.
+  void tone(int hertz, int ticks) {
+    if (!quiet_) ringTone(hertz, ticks);
+  }
+  void setQuiet(bool quiet) { quiet_ = quiet; }
+  bool quiet() const { return quiet_; }
+
+ protected:
+  virtual void ringTone(int hertz, int ticks) = 0;
+
+ private:
+  Console console_;
+  bool quiet_ = false;
+};
+
+}  // namespace tg

@@ -1,0 +1,76 @@
+// The one worksheet: 76 rows by 25 columns of text, formula and attribute,
+// with its used extent, cursor and window. Cell names (A0..Y75) are built in
+// formula/references.h; screen positions of cells in screen/screen_map.h.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace tg {
+
+constexpr int kMaxRow = 75;
+constexpr int kMaxCol = 24;
+constexpr int kRowCount = kMaxRow + 1;
+constexpr int kColCount = kMaxCol + 1;
+constexpr int kWindowRows = 19;
+constexpr int kWindowCols = 7;
+constexpr int kMaxWindowTop = kMaxRow - (kWindowRows - 1);  // 57
+constexpr int kMaxWindowLeft = kMaxCol - (kWindowCols - 1); // 18
+constexpr float kDefaultAttr = 1.07f;
+constexpr float kProgramVersion = 1.1f;
+inline const std::string kBlankCellText(10, ' ');
+inline const std::string kBlankLine(80, ' ');
+inline const std::string kRecalcOn = "RECALC";
+
+enum FormatCode { kFormatComma2 = 1, kFormatComma0 = 2, kFormatFixed3 = 3, kFormatGeneral = 4, kFormatHide = 5 };
+
+// The attribute's integer part is the format code, its fraction x 100 the
+// colour; one of them is changed keeping the other.
+inline int attrFormat(float attr) { return static_cast<int>(std::trunc(attr)); }
+inline float attrFraction(float attr) { return attr - std::trunc(attr); }
+inline int attrColour(float attr) { return static_cast<int>(std::lround(attrFraction(attr) * 100.0f)); }
+inline float withFormat(float attr, int format) { return static_cast<float>(format) + attrFraction(attr); }
+inline float withColour(float attr, float colour) { return std::trunc(attr) + colour / 100.0f; }
+
+template <typename T>
+using CellGrid = std::array<std::array<T, kColCount>, kRowCount>;
+
+struct Sheet {
+  CellGrid<std::string> cellText;
+  CellGrid<std::string> cellFormula;
+  CellGrid<float> cellAttr;
+
+  std::int16_t usedLastRow = kMaxRow;
+  std::int16_t usedLastCol = kMaxCol;
+  std::int16_t cursorRow = 0, cursorCol = 0;
+  std::int16_t windowTopRow = 0, windowLeftCol = 0;
+
+  std::string recalcIndicator;
+  std::int16_t recalcOrder = 1;
+
+  Sheet() {
+    for (auto& row : cellAttr) row.fill(kDefaultAttr);
+  }
+
+  std::string& text(int r, int c) { return cellText.at(r).at(c); }
+  std::string& formula(int r, int c) { return cellFormula.at(r).at(c); }
+  float& attr(int r, int c) { return cellAttr.at(r).at(c); }
+  std::string& cursorText() { return text(cursorRow, cursorCol); }
+  std::string& cursorFormula() { return formula(cursorRow, cursorCol); }
+  float& cursorAttr() { return attr(cursorRow, cursorCol); }
+
+  // Storing at (r, c) raises the used extent to cover it.
+  void coverCell(int r, int c) {
+    if (r > usedLastRow) usedLastRow = static_cast<std::int16_t>(r);
+    if (c > usedLastCol) usedLastCol = static_cast<std::int16_t>(c);
+  }
+};
+
+// Left-pads a text shorter than ten characters to ten (right-aligned).
+inline std::string padCellText(const std::string& text) {
+  return text.size() < 10 ? std::string(10 - text.size(), ' ') + text : text;
+}
+
+}  // namespace tg
