@@ -1,0 +1,41 @@
+// The steam-turbine performance @functions (expansion-line end points,
+// exhaust loss, section efficiencies, loss correlations) as pure
+// computations over their argument values. The formula engine reads the
+// arguments, calls `compute` and reports the outcome.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tg {
+
+struct TurbineOutcome {
+  enum class Kind {
+    Value,            // `value` is the call's result
+    IncorrectValues,  // " Incorrect values in Formula "
+    Error,            // " ERROR in Formula " (steam routine failed, no convergence, ...)
+    EvaluationError,  // a run-time fault: zero divisor, log of a non-positive number
+  };
+  Kind kind = Kind::Value;
+  float value = 0;
+  std::string row3Message;  // printed at row 3, column 1 before the report (bucket length)
+};
+
+struct TurbineCall {
+  std::span<const float> args;
+  float previousCellValue = 0;  // the value the calling cell shows now (warm start)
+  bool hasPreviousValue = false;
+};
+
+struct TurbineFunction {
+  std::string_view name;  // "@ELEP", "@GE_HPS1", ...
+  int argumentCount;
+  TurbineOutcome (*compute)(const TurbineCall& call);
+};
+
+// The fifteen functions; nullptr for any other name.
+const TurbineFunction* findTurbineFunction(std::string_view name);
+
+}  // namespace tg

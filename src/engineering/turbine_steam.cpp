@@ -1,0 +1,61 @@
+// Thin checked calls of steamProperties for the turbine functions.
+#include "engineering/turbine_steam.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "engineering/turbine_faults.h"
+
+namespace tg {
+
+namespace {
+
+float single(double x) {
+  const auto f = static_cast<float>(checked(x));
+  if (!std::isfinite(f)) failTurbine(TurbineOutcome::Kind::EvaluationError);
+  return f;
+}
+
+SteamState computeSteam(std::string_view mode, SteamState state) {
+  steamProperties(mode, state);
+  if (state.errorCode != 0) failTurbine(TurbineOutcome::Kind::Error);
+  for (float property : {state.P, state.T, state.H, state.S, state.V, state.X}) checked(property);
+  return state;
+}
+
+}  // namespace
+
+SteamState turbineSteamPT(double pressure, double temperature) {
+  SteamState state;
+  state.P = single(pressure);
+  state.T = single(temperature);
+  return computeSteam("PT", state);
+}
+
+SteamState turbineSteamPH(double pressure, double enthalpy) {
+  SteamState state;
+  state.P = single(pressure);
+  state.H = single(enthalpy);
+  return computeSteam("PH", state);
+}
+
+SteamState turbineSteamPS(double pressure, double entropy) {
+  SteamState state;
+  state.P = single(pressure);
+  state.S = single(entropy);
+  return computeSteam("PS", state);
+}
+
+SteamState turbineSaturatedVapour(double pressure) {
+  SteamState state;
+  state.P = single(pressure);
+  return computeSteam("PSATV", state);
+}
+
+SteamState turbineSaturatedLiquid(double pressure) {
+  SteamState state;
+  state.P = single(pressure);
+  return computeSteam("PSATL", state);
+}
+
+}  // namespace tg
