@@ -2,6 +2,6 @@
 #include "files/file_menu.h"
 
 namespace tg {
-void fileMenu(Program&) {}
+MenuResult fileMenu(Program&) { return MenuResult::ShowMenuAgain; }
 void retrieveStartFile(Program&, const std::string&) {}
 }  // namespace tg

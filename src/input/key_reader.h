@@ -13,3 +13,9 @@ void showClock(Program& p);
 void storeKey(Program& p, KeyEvent key, int letterShift);
 
 }  // namespace tg
+
+namespace tg {
+// Waits for one key with the clock standing still (editor, viewer, error
+// handler).
+KeyEvent waitForKey(Program& p);
+}  // namespace tg

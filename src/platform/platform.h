@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/key.h"
@@ -39,7 +40,14 @@ class Platform {
   void tone(int hertz, int ticks) {
     if (!quiet_) ringTone(hertz, ticks);
   }
+  // The standard beep of refused keys (the console's bell).
+  void beep() { tone(800, 4); }
   void setQuiet(bool quiet) { quiet_ = quiet; }
+
+  // A message that ends the program before the sheet is shown (no colour
+  // display): the terminal prints it on its own line after leaving the
+  // full-screen mode.
+  virtual void reportFatal(const std::string& message) = 0;
   bool quiet() const { return quiet_; }
 
  protected:

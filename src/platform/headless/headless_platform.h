@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <exception>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,8 @@ class HeadlessPlatform : public Platform {
   std::optional<KeyEvent> pollKey() override;
   ClockReading now() override { return clock_; }
   bool colourDisplay() const override { return colour_; }
+  void reportFatal(const std::string& message) override { fatalMessages_.push_back(message); }
+  const std::vector<std::string>& fatalMessages() const { return fatalMessages_; }
 
   void setColourDisplay(bool colour) { colour_ = colour; }
   void setClock(ClockReading clock) { clock_ = clock; }
@@ -65,6 +68,7 @@ class HeadlessPlatform : public Platform {
   int msIntoSecond_ = 0;  // the clock's milliseconds past its second
   int waits_ = 0;
   std::vector<std::pair<int, int>> tones_;
+  std::vector<std::string> fatalMessages_;
 };
 
 }  // namespace tg

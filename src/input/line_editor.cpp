@@ -1,0 +1,162 @@
+#include "input/line_editor.h"
+
+#include <algorithm>
+
+#include "help/help_viewer.h"
+#include "input/key_reader.h"
+#include "platform/key.h"
+
+namespace tg {
+
+namespace {
+
+// A prompt longer than this is cut on screen so the text keeps some room
+// (range labels grow with what the user typed).
+constexpr std::size_t kMaxShownPrompt = 70;
+
+struct Editor {
+  Program& p;
+  std::string shownPrompt;
+  const std::string& title;
+  int letterShift;
+  bool formulaRules;
+  std::string buffer;
+  std::size_t position = 0;
+  bool insertMode = true;
+  std::size_t windowStart = 0, windowEnd = 0;
+
+  void drawTitle() {
+    p.console.writeAt(3, 1, title + "  " + (insertMode ? "Ins ON " : "Ins OFF"));
+  }
+
+  void drawInput() {
+    Console& con = p.console;
+    con.setCursorVisible(false);
+    const std::size_t room = 79 - shownPrompt.size();
+    std::size_t offset = position;
+    if (shownPrompt.size() + buffer.size() < 79) {
+      std::string line = shownPrompt + buffer;
+      line.resize(79, ' ');
+      con.writeAt(2, 1, line);
+    } else {
+      // Move the window only as far as needed to keep the cursor visible.
+      windowEnd = std::min(windowEnd, buffer.size());
+      windowEnd = std::max(windowEnd, position);
+      windowStart = windowEnd - room;
+      if (position < windowStart) {
+        windowStart = position;
+        windowEnd = windowStart + room;
+      }
+      con.writeAt(2, 1, shownPrompt + buffer.substr(windowStart, room));
+      offset = position - windowStart;
+    }
+    con.locate(2, static_cast<int>(std::min<std::size_t>(shownPrompt.size() + 1 + offset, kScreenCols)));
+    con.setCursorVisible(true);
+  }
+
+  void typeCharacter(std::uint8_t code) {
+    if (formulaRules && code == ' ') return;
+    char c = static_cast<char>(code > 96 ? code - letterShift : code);
+    if (position >= buffer.size()) {
+      buffer.push_back(c);
+    } else if (insertMode) {
+      buffer.insert(position, 1, c);
+    } else {
+      buffer[position] = c;
+    }
+    ++position;
+  }
+
+  // Applies one key; true when the key ends the input.
+  bool apply(KeyEvent key) {
+    if (!key.extended) {
+      switch (key.code) {
+        case ascii::Enter:
+        case ascii::Esc:
+          return true;
+        case ascii::Backspace:
+          if (position == 0) {
+            p.platform.beep();
+          } else {
+            buffer.erase(--position, 1);
+          }
+          return false;
+        default:
+          typeCharacter(key.code);
+          return false;
+      }
+    }
+    switch (key.code) {
+      case scan::Up:
+      case scan::Down:
+        return true;
+      case scan::Del:
+        if (position < buffer.size()) buffer.erase(position, 1);
+        break;
+      case scan::Left:
+        if (position == 0) {
+          p.platform.beep();
+        } else {
+          --position;
+        }
+        break;
+      case scan::Right:
+        if (position < buffer.size()) {
+          ++position;
+        } else if (!formulaRules) {
+          buffer.push_back(' ');
+          ++position;
+        }
+        break;
+      case scan::Home:
+        position = 0;
+        break;
+      case scan::End:
+        position = buffer.size();
+        break;
+      case scan::Ins:
+        insertMode = !insertMode;
+        drawTitle();
+        break;
+      case scan::F1:
+        helpViewer(p);
+        p.console.setActivePage(0);
+        p.console.setShownPage(0);
+        p.console.setForeground(10);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void editLine(Program& p, const std::string& prompt, std::string& text, const std::string& title,
+              int letterShift, std::int16_t& endKeyCode, std::string& endExtChar) {
+  Editor ed{p, prompt.substr(0, kMaxShownPrompt), title, letterShift, title == "FORMULA", text};
+  ed.position = ed.buffer.size();
+  ed.windowEnd = ed.buffer.size();
+
+  Console& con = p.console;
+  con.setForeground(10);
+  con.setCursorVisible(false);
+  con.writeAt(3, 1, std::string(80, ' '));
+  ed.drawTitle();
+
+  KeyEvent key;
+  do {
+    ed.drawInput();
+    key = waitForKey(p);
+  } while (!ed.apply(key));
+
+  con.setCursorVisible(false);
+  con.writeAt(3, 1, std::string(80, ' '));
+  endKeyCode = key.code;
+  endExtChar.clear();
+  if (key.extended) endExtChar = std::string(1, static_cast<char>(key.code));
+  if (!(key.code == ascii::Esc && !key.extended)) text = ed.buffer;
+}
+
+}  // namespace tg

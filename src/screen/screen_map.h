@@ -1,0 +1,28 @@
+// Where sheet cells land on the screen. Screen rows and columns count from
+// 1: row 4 holds the column letters, rows 5..23 the 19 grid lines, and grid
+// column i (0..6) takes screen columns 3 + 11 i .. 13 + 11 i.
+//
+//   col: 1 2 3 ........ 13 14 ........ 24 25 ...
+//        row  [cell  0 ]  [cell  1 ]  [cell  2 ] ...   (10 characters and a gap)
+#pragma once
+
+#include "sheet/sheet.h"
+
+namespace tg {
+
+constexpr int kLetterRow = 4;
+constexpr int kFirstGridRow = 5;
+constexpr int kCellWidth = 11;
+
+inline int gridLine(const Sheet& s, int row) { return row - s.windowTopRow; }
+inline int gridColumn(const Sheet& s, int col) { return col - s.windowLeftCol; }
+inline int screenRowOf(const Sheet& s, int row) { return gridLine(s, row) + kFirstGridRow; }
+inline int screenColOf(const Sheet& s, int col) { return gridColumn(s, col) * kCellWidth + 3; }
+inline int letterColumn(int gridCol) { return 9 + kCellWidth * gridCol; }
+inline bool inWindow(const Sheet& s, int row, int col) {
+  return col >= s.windowLeftCol && col <= s.windowLeftCol + kWindowCols - 1 && row >= s.windowTopRow &&
+         row <= s.windowTopRow + kWindowRows - 1;
+}
+inline char columnLetter(int col) { return static_cast<char>('A' + col); }
+
+}  // namespace tg

@@ -1,0 +1,67 @@
+#include "screen/cell_display.h"
+
+#include <gtest/gtest.h>
+
+#include "sheet/sheet.h"
+
+namespace tg {
+namespace {
+
+struct DisplayCase {
+  const char* text;
+  int format;
+  const char* shown;  // nullptr: shown as a label
+};
+
+TEST(CellDisplay, NumbersInTheirFormats) {
+  const DisplayCase cases[] = {
+      // Format 1 "###,###.##" and its strict bounds.
+      {"0", 1, " 0.000E+00 "},
+      {"0.05", 1, " 5.000E-02 "},
+      {"0.1", 1, " 1.000E-01 "},
+      {"0.5", 1, "      0.50 "},
+      {"123", 1, "    123.00 "},
+      {"12E3", 1, " 12,000.00 "},
+      {"999999.5", 1, "999,999.50 "},
+      {"1000000", 1, " 1.000E+06 "},
+      {"-99999", 1, "-99,999.00 "},
+      {"-100000", 1, "-1.000E+05 "},
+      {"1234567", 1, " 1.235E+06 "},
+      {"-0.00012", 1, "-1.200E-04 "},
+      // Texts starting with "/" or "," count as numeric and read as 0.
+      {"/5", 1, " 0.000E+00 "},
+      {",5", 1, " 0.000E+00 "},
+      // Format 2 "##,###,###".
+      {"1", 2, " 1.000E+00 "},
+      {"2", 2, "         2 "},
+      {"1234567", 2, " 1,234,567 "},
+      {"-5", 2, "        -5 "},
+      // Format 3 "######.###".
+      {"3.14159", 3, "     3.142 "},
+      {"0.001", 3, " 1.000E-03 "},
+      // GENERAL: texts up to ten characters show as typed.
+      {"12345678901", 4, " 1.235E+10 "},
+      {"1234567890", 4, nullptr},
+      {"00000000000", 4, nullptr},
+      // Labels in any format.
+      {"Total", 1, nullptr},
+      {"", 1, nullptr},
+      {"          ", 2, nullptr},
+      // Any other format code shows as format 1.
+      {"123", 0, "    123.00 "},
+      {"123", 7, "    123.00 "},
+  };
+  for (const DisplayCase& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in format " + std::to_string(c.format));
+    auto shown = numericDisplay(c.text, c.format);
+    if (c.shown == nullptr) {
+      EXPECT_FALSE(shown.has_value()) << *shown;
+    } else {
+      ASSERT_TRUE(shown.has_value());
+      EXPECT_EQ(*shown, c.shown);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tg
