@@ -1,0 +1,44 @@
+// Calls a turbine function by name, as the formula engine would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engineering/turbine_functions.h"
+
+namespace tg::testing {
+
+inline TurbineOutcome callTurbine(std::string_view name, std::initializer_list<float> args,
+                                  std::optional<float> previousValue = std::nullopt) {
+  const TurbineFunction* function = findTurbineFunction(name);
+  EXPECT_NE(function, nullptr) << name;
+  if (function == nullptr) return {TurbineOutcome::Kind::Error, 0, {}};
+  EXPECT_EQ(static_cast<std::size_t>(function->argumentCount), args.size()) << name;
+  const std::vector<float> values(args);
+  TurbineCall call{values, previousValue.value_or(0), previousValue.has_value()};
+  return function->compute(call);
+}
+
+inline const char* kindName(TurbineOutcome::Kind kind) {
+  switch (kind) {
+    case TurbineOutcome::Kind::Value: return "Value";
+    case TurbineOutcome::Kind::IncorrectValues: return "IncorrectValues";
+    case TurbineOutcome::Kind::Error: return "Error";
+    case TurbineOutcome::Kind::EvaluationError: return "EvaluationError";
+  }
+  return "?";
+}
+
+// The call's value, failing the test when it gave none.
+inline float turbineValue(std::string_view name, std::initializer_list<float> args,
+                          std::optional<float> previousValue = std::nullopt) {
+  const TurbineOutcome outcome = callTurbine(name, args, previousValue);
+  EXPECT_EQ(outcome.kind, TurbineOutcome::Kind::Value) << name << " gave " << kindName(outcome.kind);
+  return outcome.value;
+}
+
+}  // namespace tg::testing

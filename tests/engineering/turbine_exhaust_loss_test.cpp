@@ -1,0 +1,89 @@
+// Exhaust-loss curves and the shared end-point corrections. Expected values
+// come from tests/engineering/turbine_reference_values.py.
+#include "engineering/turbine_exhaust_loss.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace tg {
+namespace {
+
+double lossAt(float bucketLength, double velocity) {
+  const ExhaustLossCurve* curve = exhaustLossCurve(bucketLength);
+  EXPECT_NE(curve, nullptr) << bucketLength;
+  return curve == nullptr ? 0 : exhaustLoss(*curve, velocity);
+}
+
+TEST(TurbineExhaustLoss, CurvesByBucketLength) {
+  struct Case {
+    float bucketLength;
+    double velocity;
+    double expected;
+  };
+  const Case cases[] = {
+      {20, 1000, 32.02508}, {20, 600, 8.5564295},   {30, 1000, 26.73951},
+      {30, 600, 10.701589}, {52, 1000, 25.04054},   {52, 600, 8.6367159},
+      {38, 1000, 26.6236},  {38, 600, 9.7010872},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bucketLength) + " in at " + std::to_string(c.velocity));
+    EXPECT_NEAR(lossAt(c.bucketLength, c.velocity), c.expected, 1e-5);
+  }
+}
+
+TEST(TurbineExhaustLoss, ShortBucketsShareOneCurve) {
+  for (float length : {14.3f, 16.5f, 17.0f}) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(exhaustLossCurve(length), exhaustLossCurve(20));
+  }
+}
+
+TEST(TurbineExhaustLoss, LengthsWithoutACurve) {
+  for (float length : {0.0f, 24.0f, 14.0f, 33.0f, 38.5f, 60.0f, -20.0f}) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(exhaustLossCurve(length), nullptr);
+  }
+}
+
+// The 38 in curve sits with its neighbours. Where the 33.5 and 43 in curves
+// cross (about 670 to 775 ft/s) it rises up to 0.51 BTU/lb above both, so
+// the band is widened by that much; it stays inside the envelope of all the
+// other bucket curves everywhere.
+TEST(TurbineExhaustLoss, ThirtyEightInchCurveLiesBetweenItsNeighbours) {
+  const float others[] = {20, 23, 26, 30, 33.5f, 43, 52};
+  for (int v = 200; v <= 1400; ++v) {
+    SCOPED_TRACE(v);
+    const double loss = lossAt(38, v);
+    const double shorter = lossAt(33.5f, v), longer = lossAt(43, v);
+    EXPECT_GE(loss, std::min(shorter, longer) - 0.52);
+    EXPECT_LE(loss, std::max(shorter, longer) + 0.52);
+    double low = 1e9, high = -1e9;
+    for (float length : others) {
+      low = std::min(low, lossAt(length, v));
+      high = std::max(high, lossAt(length, v));
+    }
+    EXPECT_GE(loss, low);
+    EXPECT_LE(loss, high);
+  }
+}
+
+TEST(TurbineExhaustLoss, BucketLengthMessage) {
+  EXPECT_EQ(bucketLengthMessage(24), "Error in Last-Stage Bucket Length.  24  inch Bucket not available.");
+  EXPECT_EQ(bucketLengthMessage(16.25f),
+            "Error in Last-Stage Bucket Length.  16.25  inch Bucket not available.");
+  EXPECT_EQ(bucketLengthMessage(-3), "Error in Last-Stage Bucket Length. -3  inch Bucket not available.");
+}
+
+TEST(TurbineExhaustLoss, EnthalpyRiseAndMoistureFactor) {
+  // ln p (3.18494 ln p + 57.86244) - 23.98481, p in in Hg.
+  EXPECT_NEAR(exhaustEnthalpyRise(1.5), 8.4903467e-07, 1e-12);
+  EXPECT_NEAR(exhaustEnthalpyRise(1.0), -23.98481, 1e-12);
+  EXPECT_NEAR(exhaustEnthalpyRise(2.5), 31.708047, 1e-5);
+  EXPECT_DOUBLE_EQ(moistureFactor(0), 1);
+  EXPECT_NEAR(moistureFactor(0.1), 0.9 * 0.935, 1e-15);
+}
+
+}  // namespace
+}  // namespace tg
