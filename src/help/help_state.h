@@ -1,15 +1,27 @@
-// The help viewer's place in HELP.DOC, kept between visits.
+// The help viewer's place in HELP.DOC, kept between visits: the file stays
+// open, and page 1 keeps what it showed.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace tg {
+
+// Where HELP.DOC is looked for, in order: the current directory, the
+// installed program's data directory, the directory of the running binary
+// (the build tree keeps a copy there).
+std::vector<std::filesystem::path> defaultHelpDirectories();
 
 struct HelpState {
   bool helpOpen = false;
   int helpLinesShown = 0;
   int helpShowUpTo = 23;
   std::int16_t helpCursorRow = 1, helpCursorCol = 1;
+
+  std::ifstream file;
+  std::vector<std::filesystem::path> searchDirectories = defaultHelpDirectories();
 };
 
 }  // namespace tg

@@ -1,0 +1,73 @@
+// The colour command (Shift-F8, Range Color): sets the colour part of the
+// attribute of one cell, a row or a column and keeps the format part.
+#include <optional>
+#include <string>
+
+#include "input/line_editor.h"
+#include "input/main_loop.h"
+#include "formula/number_text.h"
+#include "menus/attribute_scope.h"
+#include "menus/colour_format.h"
+#include "platform/key.h"
+#include "sheet/text_value.h"
+
+namespace tg {
+
+namespace {
+
+constexpr const char* kColourQuestion = "color (O)one cell   (R) entire row   (C) entire column O,R,C";
+const std::string kBlankTitle = " ";
+// 16..31 are the blinking forms of 0..15; 0 is offered as the default 7.
+constexpr double kLowestColour = 1, kHighestColour = 31, kDefaultColour = 7;
+
+// Row 1: the numbers 1 to 15, each in its own colour; after a refused
+// answer also the range that is accepted.
+void showPalette(Program& p, bool afterRefusal) {
+  Console& con = p.console;
+  con.setColour(7, 0);
+  con.writeAt(1, 1, kBlankLine);
+  con.locate(1, 1);
+  for (int colour = 1; colour <= 15; ++colour) {
+    con.setColour(colour, 0);
+    con.print(printedNumber(static_cast<float>(colour)));
+  }
+  if (afterRefusal) {
+    con.setColour(14, 4);
+    con.print("  1 to 31 only (16 to 31 blink)  ");
+  }
+  con.setColour(7, 0);
+}
+
+// The colour number typed at "SELECT ONE ", 0 or empty giving 7; nothing
+// after Esc. Numbers outside 1..31 would leave the colour part out of
+// range or spill into the format part, so they are refused and asked again.
+std::optional<float> askColour(Program& p) {
+  bool refused = false;
+  for (;;) {
+    showPalette(p, refused);
+    std::string answer;
+    editLine(p, "SELECT ONE ", answer, kBlankTitle, 0, p.keys.keyCode, p.keys.extKeyChar);
+    if (p.keys.keyCode == ascii::Esc && p.keys.extKeyChar.empty()) return std::nullopt;
+    double v = textValue(answer);
+    if (v == 0) v = kDefaultColour;
+    if (v >= kLowestColour && v <= kHighestColour) return static_cast<float>(v);
+    errorTone(p);
+    refused = true;
+  }
+}
+
+}  // namespace
+
+void colourCommand(Program& p) {
+  if (auto scope = askAttributeScope(p, kColourQuestion)) {
+    if (auto colour = askColour(p)) {
+      p.screen.cursorCellSnapshot = p.sheet.cursorText();
+      changeAttributes(p, *scope, [&](float attr) { return withColour(attr, *colour); });
+      p.console.setColour(7, 0);
+      p.console.writeAt(2, 1, kBlankLine);
+    }
+  }
+  finishOnSheet(p);
+}
+
+}  // namespace tg
