@@ -1,0 +1,139 @@
+#include "input/line_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+
+namespace tg {
+namespace {
+
+using testing::Scenario;
+
+struct EditResult {
+  std::string text;
+  int endCode;
+  std::string endExt;
+  std::string row2;
+  std::string row3;
+  int cursorCol;
+};
+
+// Runs one editLine call over the scripted keys.
+EditResult edit(std::string start, const std::string& title, int shift, std::initializer_list<std::string_view> keys,
+                const std::string& prompt = ">") {
+  Scenario s;
+  s.keys(keys);
+  std::int16_t code = 0;
+  std::string ext;
+  editLine(s.program, prompt, start, title, shift, code, ext);
+  return {start, code, ext, s.row(2), s.row(3), s.program.console.cursorCol()};
+}
+
+TEST(LineEditor, EndKeysAndWhatTheyReturn) {
+  EXPECT_EQ(edit("abc", "LABEL", 0, {"Enter"}).text, "abc");
+  EXPECT_EQ(edit("abc", "LABEL", 0, {"Enter"}).endCode, 13);
+  auto esc = edit("abc", "LABEL", 0, {"x", "y", "Esc"});
+  EXPECT_EQ(esc.text, "abc");
+  EXPECT_EQ(esc.endCode, 27);
+  auto up = edit("abc", "LABEL", 0, {"d", "Up"});
+  EXPECT_EQ(up.text, "abcd");
+  EXPECT_EQ(up.endCode, 72);
+  EXPECT_EQ(up.endExt, "H");
+  auto down = edit("", "LABEL", 0, {"Down"});
+  EXPECT_EQ(down.endCode, 80);
+  EXPECT_EQ(down.endExt, "P");
+  EXPECT_EQ(down.row3, std::string(80, ' '));  // the title row is blanked at the end
+}
+
+TEST(LineEditor, EditingKeys) {
+  struct Case {
+    const char* name;
+    const char* start;
+    const char* title;
+    int shift;
+    std::initializer_list<std::string_view> keys;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"right past the end appends blanks", "AB", "LABEL", 0, {"Right", "Right", "Right", "Enter"}, "AB   "},
+      {"right stops at the end of a formula", "AB", "FORMULA", 32, {"Right", "Right", "Right", "Enter"}, "AB"},
+      {"end after the appended blanks", "AB", "LABEL", 0, {"Right", "Right", "Right", "Home", "End", "x", "Enter"},
+       "AB   x"},
+      {"letter shift 32", "", "", 32, {"x", "{", "Enter"}, "X["},
+      {"letter shift 0", "", "", 0, {"x", "{", "Enter"}, "x{"},
+      {"overwrite in the middle", "ABC", "LABEL", 0, {"Home", "Right", "Ins", "Z", "Enter"}, "AZC"},
+      {"overwrite at the end appends", "ABC", "LABEL", 0, {"Ins", "Z", "Enter"}, "ABCZ"},
+      {"insert in the middle", "ABC", "LABEL", 0, {"Home", "Right", "Z", "Enter"}, "AZBC"},
+      {"backspace", "ABC", "LABEL", 0, {"Backspace", "Enter"}, "AB"},
+      {"backspace at 0 changes nothing", "ABC", "LABEL", 0, {"Home", "Backspace", "Enter"}, "ABC"},
+      {"del under the cursor", "ABC", "LABEL", 0, {"Home", "Del", "Enter"}, "BC"},
+      {"del at the end", "ABC", "LABEL", 0, {"Del", "Enter"}, "ABC"},
+      {"spaces refused in formulas", "+A", "FORMULA", 32, {"Space", "1", "Enter"}, "+A1"},
+      {"tab enters the buffer", "", "LABEL", 0, {"Tab", "Enter"}, "\t"},
+      {"other function keys are ignored", "A", "LABEL", 0, {"F9", "F2", "PgDn", "Enter"}, "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(edit(c.start, c.title, c.shift, c.keys).text, c.want);
+  }
+}
+
+TEST(LineEditor, RefusedMovesBeep) {
+  Scenario s;
+  s.keys({"Home", "Left", "Backspace", "Enter"});
+  std::string text = "AB";
+  std::int16_t code = 0;
+  std::string ext;
+  editLine(s.program, ">", text, "LABEL", 0, code, ext);
+  EXPECT_EQ(s.platform.tones().size(), 2u);
+}
+
+TEST(LineEditor, TitleRowAndInsertIndicator) {
+  Scenario s;
+  s.keys({"Ins"});
+  std::string text = "AB";
+  std::int16_t code = 0;
+  std::string ext;
+  EXPECT_THROW(editLine(s.program, ">", text, "LABEL", 0, code, ext), ScriptExhausted);
+  EXPECT_EQ(s.row(3).substr(0, 14), "LABEL  Ins OFF");
+  EXPECT_EQ(s.row(2).substr(0, 4), ">AB ");
+  EXPECT_EQ(s.foreground(2, 1), 10);
+  EXPECT_TRUE(s.program.console.cursorVisible());
+  EXPECT_EQ(s.program.console.cursorCol(), 4);
+}
+
+TEST(LineEditor, LongTextScrollsInItsWindow) {
+  std::string start;
+  for (int i = 0; i < 100; ++i) start.push_back(static_cast<char>('0' + i % 10));
+  Scenario s;
+  std::int16_t code = 0;
+  std::string ext;
+  std::string text = start;
+  EXPECT_THROW(editLine(s.program, ">", text, "LABEL", 0, code, ext), ScriptExhausted);
+  // W = 78: positions 22..99 shown, the cursor after the last.
+  EXPECT_EQ(s.row(2), ">" + start.substr(22, 78) + " ");
+  EXPECT_EQ(s.program.console.cursorCol(), 80);
+
+  Scenario home;
+  home.keys({"Home"});
+  text = start;
+  EXPECT_THROW(editLine(home.program, ">", text, "LABEL", 0, code, ext), ScriptExhausted);
+  EXPECT_EQ(home.row(2), ">" + start.substr(0, 78) + " ");
+  EXPECT_EQ(home.program.console.cursorCol(), 2);
+}
+
+TEST(LineEditor, ThousandsOfCharactersAreAccepted) {
+  Scenario s;
+  std::string typed(5000, 'k');
+  s.type(typed);
+  s.keys({"Home", "Right", "Right", "End", "Enter"});
+  std::string text;
+  std::int16_t code = 0;
+  std::string ext;
+  editLine(s.program, ">", text, "LABEL", 0, code, ext);
+  EXPECT_EQ(text, typed);
+  EXPECT_EQ(s.row(2), ">" + std::string(78, 'k') + " ");
+}
+
+}  // namespace
+}  // namespace tg
