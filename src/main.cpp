@@ -1,0 +1,65 @@
+// thermogrid: reads the command line, sets up the terminal and runs the
+// program. Whatever way the run ends (the exit question, a signal, a stray
+// exception) the terminal is given back before main returns.
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/terminal/terminal_platform.h"
+#include "sheet/command_line.h"
+#include "sheet/program.h"
+#include "sheet/start_up.h"
+
+namespace {
+
+constexpr int kCannotRun = 1;
+constexpr int kBadUsage = 2;
+
+int runOnTerminal(const tg::Options& options) {
+  std::optional<tg::TerminalPlatform> platform;
+  try {
+    platform.emplace();
+  } catch (const tg::TerminalUnavailable& e) {
+    std::cerr << "thermogrid: " << e.what() << '\n';
+    return kCannotRun;
+  }
+  try {
+    tg::Program program(*platform, options);
+    return tg::startUp(program);
+  } catch (const tg::ProgramExit& exit) {
+    return exit.status;
+  } catch (const std::exception& e) {
+    platform->restore();
+    std::cerr << "thermogrid: stopped by an unexpected failure: " << e.what() << '\n';
+  } catch (...) {
+    platform->restore();
+    std::cerr << "thermogrid: stopped by an unexpected failure\n";
+  }
+  return kCannotRun;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  tg::CommandLine commandLine = tg::parseCommandLine(args);
+  switch (commandLine.action) {
+    case tg::CommandLine::Action::Help:
+      std::cout << tg::helpText();
+      return 0;
+    case tg::CommandLine::Action::Version:
+      std::cout << tg::versionText() << '\n';
+      return 0;
+    case tg::CommandLine::Action::Error:
+      std::cerr << "thermogrid: " << commandLine.error << '\n'
+                << tg::usageLine() << '\n'
+                << "Try 'thermogrid --help' for more information.\n";
+      return kBadUsage;
+    case tg::CommandLine::Action::Run:
+      break;
+  }
+  return runOnTerminal(commandLine.options);
+}

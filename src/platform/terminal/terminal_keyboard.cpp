@@ -1,0 +1,38 @@
+#include "platform/terminal/terminal_keyboard.h"
+
+#include <curses.h>
+
+namespace tg {
+
+TerminalKeyboard::TerminalKeyboard() {
+  keypad(stdscr, TRUE);
+  set_escdelay(25);  // a lone Esc is told from an escape sequence within 25 ms
+}
+
+std::optional<TerminalInput> TerminalKeyboard::fetch(int timeoutMs, std::string& nameStore) {
+  wtimeout(stdscr, timeoutMs);
+  wint_t ch = 0;
+  int got = wget_wch(stdscr, &ch);
+  if (got == ERR) return std::nullopt;
+  if (got == KEY_CODE_YES) {
+    if (ch == KEY_RESIZE) {
+      resizeSeen_ = true;
+      return std::nullopt;
+    }
+    const char* name = keyname(static_cast<int>(ch));
+    nameStore = name ? name : "";
+    return TerminalInput::key(nameStore);
+  }
+  return TerminalInput::typed(static_cast<char32_t>(ch));
+}
+
+TerminalKeyboard::Reading TerminalKeyboard::read(int timeoutMs) {
+  Reading reading;
+  std::optional<TerminalInput> first = fetch(timeoutMs, firstName_);
+  if (first) reading.key = decodeKey(*first, [this] { return fetch(0, pendingName_); });
+  reading.resized = resizeSeen_;
+  resizeSeen_ = false;
+  return reading;
+}
+
+}  // namespace tg

@@ -1,0 +1,113 @@
+#include "platform/terminal/terminal_screen.h"
+
+#include <array>
+#include <string>
+
+#include <curses.h>
+
+#include "platform/cp437.h"
+
+namespace tg {
+
+namespace {
+
+// Text-screen colour numbers (0 black, 1 blue, 2 green, 3 cyan, 4 red,
+// 5 magenta, 6 brown, 7 white) to curses colour numbers.
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Colour pairs are numbered background * foregrounds + foreground, except
+// that 7 on 0, by far the most common, swaps places with 0 on 0 to take pair
+// 0 (set to white on black), so that 8-colour terminals with only 64 pairs
+// get all 64 combinations.
+short pairNumber(int foreground, int background, int foregrounds) {
+  int index = background * foregrounds + foreground;
+  if (index == 7) return 0;
+  if (index == 0) return 7;
+  return static_cast<short>(index);
+}
+
+void setUpPairs(int foregrounds) {
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < foregrounds; ++foreground) {
+      short pair = pairNumber(foreground, background, foregrounds);
+      if (pair == 0 || pair >= COLOR_PAIRS) continue;
+      short fg = static_cast<short>(kCursesColour[foreground % 8] + (foreground >= 8 ? 8 : 0));
+      init_pair(pair, fg, kCursesColour[background]);
+    }
+  }
+}
+
+cchar_t cellGlyph(ScreenCell cell, bool sixteenColours) {
+  int foreground = attrForeground(cell.attr);
+  attr_t attrs = A_NORMAL;
+  if (attrBlink(cell.attr)) attrs |= A_BLINK;
+  if (!sixteenColours && foreground >= 8) {
+    attrs |= A_BOLD;  // bright by bold where the terminal has only 8 colours
+    foreground -= 8;
+  }
+  short pair = pairNumber(foreground, attrBackground(cell.attr), sixteenColours ? 16 : 8);
+  if (pair >= COLOR_PAIRS) pair = 0;
+  wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
+  cchar_t glyph;
+  setcchar(&glyph, text, attrs, pair, nullptr);
+  return glyph;
+}
+
+}  // namespace
+
+TerminalScreen::TerminalScreen() {
+  start_color();
+  sixteenColours_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8;
+  setUpPairs(sixteenColours_ ? 16 : 8);
+}
+
+bool TerminalScreen::tooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
+
+void TerminalScreen::present(const Console& console, bool force) {
+  if (force) clearok(curscr, TRUE);
+  if (tooSmall()) {
+    if (painted_ || force) showEnlargeRequest();
+    painted_ = false;
+  } else if (force || !painted_ || console.generation() != paintedGeneration_) {
+    paintPage(console);
+  }
+  placeCursor(console);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalScreen::paintPage(const Console& console) {
+  if (!painted_) werase(stdscr);  // clears what lies beyond 80 x 25 too
+  const Page& page = console.page(console.shownPage());
+  std::array<cchar_t, kScreenCols> line;
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) line[col] = cellGlyph(page[row][col], sixteenColours_);
+    mvwadd_wchnstr(stdscr, row, 0, line.data(), kScreenCols);
+  }
+  painted_ = true;
+  paintedGeneration_ = console.generation();
+}
+
+void TerminalScreen::showEnlargeRequest() {
+  werase(stdscr);
+  std::string text = "Please enlarge the terminal to at least 80 x 25 (it is " + std::to_string(COLS) + " x " +
+                     std::to_string(LINES) + ")";
+  mvwaddnstr(stdscr, 0, 0, text.c_str(), COLS);
+}
+
+// The text cursor shows only where the console puts it on the page being
+// shown; elsewhere curses may leave the terminal's cursor wherever it is.
+void TerminalScreen::placeCursor(const Console& console) {
+  bool visible = painted_ && console.cursorVisible() && console.activePage() == console.shownPage();
+  if (visible) wmove(stdscr, console.cursorRow() - 1, console.cursorCol() - 1);
+  leaveok(stdscr, visible ? FALSE : TRUE);
+  int visibility = visible ? 1 : 0;
+  if (visibility != cursorVisibility_) {
+    curs_set(visibility);
+    cursorVisibility_ = visibility;
+  }
+}
+
+}  // namespace tg
