@@ -97,11 +97,17 @@ void generalErrorHandler(Program& p, int failureNumber) {
 }
 
 void mainLoop(Program& p) {
+  // Each turn runs under the general handler; commands with handlers of
+  // their own catch inside. A failure inside the handler's own redraw is
+  // handled again on the next pass rather than ending the program.
+  int failure = 0;
   for (;;) {
-    // Each turn runs under the general handler; commands with handlers of
-    // their own catch inside.
-    int failure = 0;
     try {
+      if (failure != 0) {
+        int shown = failure;
+        failure = 0;
+        generalErrorHandler(p, shown);
+      }
       mainLoopTurn(p);
     } catch (const Failure& f) {
       failure = f.number();
@@ -114,7 +120,6 @@ void mainLoop(Program& p) {
     } catch (const std::logic_error&) {
       failure = kIllegalCall;
     }
-    if (failure != 0) generalErrorHandler(p, failure);
   }
 }
 
