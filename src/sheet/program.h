@@ -8,6 +8,7 @@
 #include "formula/formula_state.h"
 #include "help/help_state.h"
 #include "input/key_state.h"
+#include "platform/file_service.h"
 #include "platform/platform.h"
 #include "screen/screen_state.h"
 #include "sheet/options.h"
@@ -26,6 +27,9 @@ struct Program {
   Platform& platform;
   Console& console;
   Options options;
+  // The host's files as DOS names; tests put a fault-injecting one here.
+  std::unique_ptr<FileService> fileService =
+      std::make_unique<FileService>(std::make_unique<PosixFileSystem>(), options.drives);
 
   Sheet sheet;
   KeyState keys;

@@ -1,0 +1,39 @@
+#include "files/file_names.h"
+
+namespace tg {
+
+namespace {
+
+bool endsWith(const std::string& s, const char* tail) {
+  const std::string t(tail);
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+}  // namespace
+
+std::string buildFullName(const std::string& drive, const std::string& path, const std::string& name) {
+  std::string t = drive + path;
+  if (!t.empty() && t.back() != '\\') t += '\\';
+  return t + name;
+}
+
+FileFormat formatOfName(const std::string& fullName) {
+  if (endsWith(fullName, ".WKS") || endsWith(fullName, ".WK1") || endsWith(fullName, ".WK2"))
+    return FileFormat::Lotus;
+  if (endsWith(fullName, ".PRN")) return FileFormat::PrintFile;
+  return FileFormat::Native;
+}
+
+std::string nativeSaveName(const std::string& fullName) {
+  return endsWith(fullName, ".TG1") ? fullName : fullName + ".TG1";
+}
+
+std::string lotusSaveName(const std::string& fullName) {
+  if (formatOfName(fullName) == FileFormat::Lotus) return fullName;
+  std::size_t dot = fullName.find('.');
+  return dot == std::string::npos ? fullName : fullName.substr(0, dot) + ".WK1";
+}
+
+bool hasDriveLetter(const std::string& name) { return name.size() >= 2 && name[1] == ':'; }
+
+}  // namespace tg

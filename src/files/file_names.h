@@ -1,0 +1,24 @@
+// File names of the File menu: joining drive, path and name, the format a
+// name's extension selects, and the extensions Save adds or changes. Pure.
+#pragma once
+
+#include <string>
+
+namespace tg {
+
+enum class FileFormat { Native, Lotus, PrintFile };
+
+// drive + path, a "\" when that is not empty and does not end in one, name.
+std::string buildFullName(const std::string& drive, const std::string& path, const std::string& name);
+// By the last four characters, compared exactly: ".WKS", ".WK1", ".WK2"
+// are Lotus, ".PRN" a print file, anything else native.
+FileFormat formatOfName(const std::string& fullName);
+// A native name as Save writes it: ".TG1" appended unless it ends so.
+std::string nativeSaveName(const std::string& fullName);
+// The Lotus-File choice: a name not already Lotus has everything from its
+// first "." replaced by ".WK1"; a name without "." stays as it is.
+std::string lotusSaveName(const std::string& fullName);
+// A typed name that starts with a drive letter ("B:X.TG1").
+bool hasDriveLetter(const std::string& name);
+
+}  // namespace tg

@@ -1,0 +1,118 @@
+#include "files/lotus_writer.h"
+
+#include <cmath>
+
+#include "files/lotus_records.h"
+#include "sheet/text_value.h"
+
+namespace tg {
+
+namespace {
+
+using namespace lotus;
+
+constexpr char kLabelFormat = 0x7F;  // the worksheet's default format
+constexpr char kLabelPrefix = '\'';
+
+void putRecordHead(std::string& out, std::uint16_t opcode, std::size_t length) {
+  putU16(out, opcode);
+  putU16(out, static_cast<std::uint16_t>(length));
+}
+
+void putCellHead(std::string& out, char format, int row, int col) {
+  out.push_back(format);
+  putU16(out, static_cast<std::uint16_t>(col));
+  putU16(out, static_cast<std::uint16_t>(row));
+}
+
+// "F" n gives the byte n, "C" n gives 64 + n.
+char formatByte(const std::string& code) {
+  int decimals = code.back() - '0';
+  return static_cast<char>(code.front() == 'C' ? 64 + decimals : decimals);
+}
+
+bool blankText(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
+
+// A number when its first non-blank character is one of + , - . / or a
+// digit and it reads as something other than 0 (or infinity, which no
+// worksheet should be given).
+bool numberLike(const std::string& t, double v) {
+  char ch = t[t.find_first_not_of(' ')];
+  return ch >= '+' && ch <= '9' && v != 0 && std::isfinite(v);
+}
+
+}  // namespace
+
+LotusWriter::LotusWriter() {
+  putRecordHead(bytes_, kBof, 2);
+  putU16(bytes_, kFirstVersion);
+}
+
+void LotusWriter::writeLabelRecord(int row, int col, int width, const std::string& text) {
+  std::string_view kept = std::string_view(text).substr(0, kLotusLabelMax);
+  putRecordHead(bytes_, kLabel, kept.size() + 7);
+  putCellHead(bytes_, kLabelFormat, row, col);
+  bytes_.push_back(kLabelPrefix);
+  bytes_.append(kept);
+  bytes_.push_back('\0');
+  writeColumnWidth(col, width);
+}
+
+void LotusWriter::writeNumberRecord(int row, int col, int width, const std::string& formatCode, double value) {
+  putRecordHead(bytes_, kNumber, 13);
+  putCellHead(bytes_, formatByte(formatCode), row, col);
+  putF64(bytes_, value);
+  writeColumnWidth(col, width);
+}
+
+void LotusWriter::writeColumnWidth(int col, int width) {
+  if (columnWidthWritten_.at(static_cast<std::size_t>(col))) return;
+  putRecordHead(bytes_, kColumnWidth, 3);
+  putU16(bytes_, static_cast<std::uint16_t>(col));
+  bytes_.push_back(static_cast<char>(width));
+  columnWidthWritten_.at(static_cast<std::size_t>(col)) = true;
+}
+
+std::string LotusWriter::finish() {
+  putRecordHead(bytes_, kEof, 0);
+  return std::move(bytes_);
+}
+
+std::string lotusFormatCode(int format, double v) {
+  // The lower bounds are the single-precision numbers nearest 0.1 and
+  // 0.001, so that exactly 0.1 or 0.001 lies outside.
+  const double tenth = 0.1f, thousandth = 0.001f;
+  switch (format) {
+    case kFormatComma0:
+      return 1 < v && v < 100000000 ? "C0" : "F0";
+    case kFormatFixed3:
+      return thousandth < v && v < 1000000 ? "F3" : "F0";
+    default:
+      return tenth < v && v < 1000000 ? "C2" : "F0";
+  }
+}
+
+std::string formatLotusWorksheet(Sheet& s) {
+  LotusWriter writer;
+  for (int r = 0; r <= s.usedLastRow; ++r) {
+    for (int c = 0; c <= s.usedLastCol; ++c) {
+      std::string& t = s.text(r, c);
+      if (blankText(t)) continue;
+      const double v = textValue(t);
+      const int format = attrFormat(s.attr(r, c));
+      if (numberLike(t, v) && format != kFormatGeneral) {
+        writer.writeNumberRecord(r, c, kLotusCellWidth, lotusFormatCode(format, v), v);
+      } else {
+        t = padCellText(t);
+        writer.writeLabelRecord(r, c, kLotusCellWidth, t);
+      }
+    }
+  }
+  return writer.finish();
+}
+
+void writeLotusWorksheet(FileService& files, const std::string& fullName, Sheet& sheet) {
+  files.replaceFile(fullName, formatLotusWorksheet(sheet));
+}
+
+}  // namespace tg

@@ -1,0 +1,160 @@
+#include "files/native_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "files/number_forms.h"
+#include "files/sheet_text.h"
+#include "formula/number_text.h"
+#include "platform/failure.h"
+
+namespace tg {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr int kEndMark = -10;
+constexpr int kPrintZone = 14;
+
+// Numbers as the file writes them: sign position, digits, one blank.
+std::string integerItem(int value) { return integerText(value) + " "; }
+std::string realItem(float value) { return numberText(value) + " "; }
+
+bool storedCell(const Sheet& s, int r, int c) {
+  return s.cellText[r][c] != kBlankCellText || !s.cellFormula[r][c].empty() || s.cellAttr[r][c] != kDefaultAttr;
+}
+
+std::string endLine() {
+  std::string first = integerItem(kEndMark);
+  first.resize(kPrintZone, ' ');
+  return first + "," + integerItem(kEndMark);
+}
+
+[[noreturn]] void damaged(const char* what) { throw Failure(kFileDiskError, std::string("worksheet file: ") + what); }
+
+// Lines end at LF, with the CR before it dropped; a last line without a
+// line end still counts.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes) {}
+  std::string_view next(const char* what) {
+    if (rest_.empty()) damaged(what);
+    std::size_t lf = rest_.find('\n');
+    std::string_view line = rest_.substr(0, lf);
+    rest_.remove_prefix(lf == std::string_view::npos ? rest_.size() : lf + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+// One number item: any decimal form with an optional E or D exponent; it
+// ends at a blank.
+double numberItem(std::string_view item) {
+  item = trimBlanks(item);
+  item = item.substr(0, item.find_first_of(" \t"));
+  if (item.empty()) damaged("number missing");
+  std::string text(item);
+  for (char& ch : text) {
+    if (ch == 'D' || ch == 'd') ch = 'E';
+    if (std::string_view("0123456789+-.Ee").find(ch) == std::string_view::npos) damaged("not a number");
+  }
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) damaged("not a number");
+  return value;
+}
+
+// The first `count` comma-separated number items of a line; the rest of
+// the line is passed over.
+std::vector<double> numberItems(std::string_view line, std::size_t count) {
+  std::vector<double> values;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) {
+      std::size_t comma = line.find(',');
+      if (comma == std::string_view::npos) damaged("number missing");
+      line.remove_prefix(comma + 1);
+    }
+    values.push_back(numberItem(line.substr(0, line.find(','))));
+  }
+  return values;
+}
+
+// A value brought into lo..hi; only finite values reach here.
+std::int16_t within(double value, int lo, int hi) {
+  return static_cast<std::int16_t>(std::clamp(std::round(value), static_cast<double>(lo), static_cast<double>(hi)));
+}
+
+// The cursor and window from the file, kept inside the sheet and with the
+// cursor inside the window, as navigation keeps them.
+void placeCursor(Sheet& s, const std::vector<double>& v) {
+  s.cursorRow = within(v[0], 0, kMaxRow);
+  s.cursorCol = within(v[1], 0, kMaxCol);
+  s.windowLeftCol = within(v[2], 0, kMaxWindowLeft);
+  s.windowTopRow = within(v[3], 0, kMaxWindowTop);
+  s.windowTopRow = static_cast<std::int16_t>(
+      std::clamp<int>(s.windowTopRow, s.cursorRow - (kWindowRows - 1), s.cursorRow));
+  s.windowLeftCol = static_cast<std::int16_t>(
+      std::clamp<int>(s.windowLeftCol, s.cursorCol - (kWindowCols - 1), s.cursorCol));
+}
+
+}  // namespace
+
+std::string formatNativeWorksheet(const Sheet& s) {
+  std::string out = "THERMOGRID," + realItem(kProgramVersion) + kLineEnd;
+  out += integerItem(s.cursorRow) + "," + integerItem(s.cursorCol) + "," + integerItem(s.windowLeftCol) + "," +
+         integerItem(s.windowTopRow) + kLineEnd;
+  for (int r = 0; r <= s.usedLastRow; ++r) {
+    for (int c = 0; c <= s.usedLastCol; ++c) {
+      if (!storedCell(s, r, c)) continue;
+      out += integerItem(r) + "," + integerItem(c) + kLineEnd;
+      out += lineSafeText(s.cellText[r][c]) + kLineEnd;
+      out += lineSafeText(s.cellFormula[r][c]) + kLineEnd;
+      out += realItem(s.cellAttr[r][c]) + kLineEnd;
+    }
+  }
+  return out + endLine() + kLineEnd;
+}
+
+void parseNativeWorksheet(std::string_view bytes, Sheet& s) {
+  LineReader lines(bytes);
+  lines.next("no header");  // any first line is taken
+  placeCursor(s, numberItems(lines.next("no cursor line"), 4));
+  for (;;) {
+    std::vector<double> position = numberItems(lines.next("no end line"), 2);
+    if (position[0] < 0) return;
+    if (position[0] > kMaxRow + 0.5 || position[1] < -0.5 || position[1] > kMaxCol + 0.5)
+      damaged("cell outside the sheet");
+    const int r = static_cast<int>(std::lround(position[0]));
+    const int c = static_cast<int>(std::lround(position[1]));
+    std::string text = lineSafeText(lines.next("cell text missing"));
+    std::string formula = lineSafeText(lines.next("cell formula missing"));
+    double attr = numberItems(lines.next("cell attribute missing"), 1)[0];
+    if (std::fabs(attr) >= 32768) damaged("attribute out of range");
+    s.text(r, c) = std::move(text);
+    s.formula(r, c) = std::move(formula);
+    s.attr(r, c) = static_cast<float>(attr);
+    s.coverCell(r, c);
+  }
+}
+
+void writeNativeWorksheet(FileService& files, const std::string& fullName, const Sheet& sheet) {
+  files.replaceFile(fullName, formatNativeWorksheet(sheet));
+}
+
+void readNativeWorksheet(FileService& files, const std::string& fullName, Sheet& sheet) {
+  parseNativeWorksheet(files.readFile(fullName), sheet);
+}
+
+}  // namespace tg

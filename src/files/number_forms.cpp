@@ -1,0 +1,57 @@
+#include "files/number_forms.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace tg {
+
+std::string integerText(long value) {
+  unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  return (value < 0 ? "-" : " ") + std::to_string(magnitude);
+}
+
+std::string decimalText(double value, int digits) {
+  std::string text(1, value < 0 ? '-' : ' ');
+  if (value == 0) return " 0";
+
+  // The leading digits of the exact binary value, then rounding by hand so
+  // that a dropped 5 always rounds up.
+  constexpr int kExact = 30;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", kExact, std::fabs(value));
+  std::string all{buf[0]};
+  all.append(buf + 2, kExact);
+  int leadExponent = std::atoi(std::strchr(buf, 'e') + 1);
+  std::string kept = all.substr(0, static_cast<std::size_t>(digits));
+  if (all[static_cast<std::size_t>(digits)] >= '5') {
+    int i = digits - 1;
+    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      kept.insert(0, "1");
+      kept.pop_back();
+      ++leadExponent;
+    } else {
+      ++kept[static_cast<std::size_t>(i)];
+    }
+  }
+  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+
+  const int n = static_cast<int>(kept.size());
+  const int e = leadExponent - (n - 1);  // exponent of the last kept digit
+  if (e >= -digits && e + n <= digits) {
+    const int integerDigits = e + n;
+    if (integerDigits <= 0) return text + "." + std::string(static_cast<std::size_t>(-integerDigits), '0') + kept;
+    if (n <= integerDigits) return text + kept + std::string(static_cast<std::size_t>(integerDigits - n), '0');
+    return text + kept.substr(0, static_cast<std::size_t>(integerDigits)) + "." +
+           kept.substr(static_cast<std::size_t>(integerDigits));
+  }
+  text += kept.substr(0, 1);
+  if (n > 1) text += "." + kept.substr(1);
+  char exponent[16];
+  std::snprintf(exponent, sizeof exponent, "E%c%02d", leadExponent < 0 ? '-' : '+', std::abs(leadExponent));
+  return text + exponent;
+}
+
+}  // namespace tg

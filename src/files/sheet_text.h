@@ -1,0 +1,18 @@
+// Texts entering the sheet from a file. The native file is made of lines, so
+// a cell text must never hold a line end: CR, LF and NUL become blanks on
+// the way in (and on the way out, should one have got in some other way).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tg {
+
+inline std::string lineSafeText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  return out;
+}
+
+}  // namespace tg

@@ -1,0 +1,156 @@
+// File services in two layers. FileSystem is the host's primitive calls on
+// host paths (open, write, fsync, rename, ...), each failing with a Failure
+// that carries the FileErrorCode of its errno; PosixFileSystem is the real
+// one, FaultyFileSystem (file_service_faults.h) fails chosen calls for tests.
+// FileService sits on top and speaks DOS names: "\" separators, drive
+// letters mapped to directories, names found whatever their case, saves that
+// never lose the old file and reads that never write.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tg {
+
+// Failure numbers of files and devices.
+enum FileErrorCode {
+  kBadFileNumber = 52,
+  kFileNotFound = 53,
+  kFileDiskError = 57,
+  kDiskFull = 61,
+  kBadFileName = 64,
+  kPermissionDenied = 70,
+  kDiskNotReady = 71,
+  kPathFileAccess = 75,
+  kPathNotFound = 76,
+};
+
+// The one errno -> FileErrorCode table; anything unlisted is 57.
+int fileErrorCode(int err);
+
+struct FileStatus {
+  bool directory = false;
+  bool regular = false;
+  unsigned mode = 0;  // permission bits
+};
+
+struct DirectoryEntry {
+  std::string name;
+  bool directory = false;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // Opening: read-only for an existing regular file (never blocks, never
+  // creates), or exclusive creation of a new file.
+  virtual int openRead(const std::string& path) = 0;
+  virtual int createNew(const std::string& path, unsigned mode) = 0;
+  // Reads up to `size` bytes; 0 at the end of the file.
+  virtual std::size_t read(int fd, char* buffer, std::size_t size) = 0;
+  // Writes all of `bytes` or fails.
+  virtual void write(int fd, std::string_view bytes) = 0;
+  virtual void sync(int fd) = 0;
+  virtual void close(int fd) = 0;
+  // Replaces `to` by `from` in one step and makes the change durable.
+  virtual void rename(const std::string& from, const std::string& to) = 0;
+  virtual void remove(const std::string& path) = 0;
+
+  virtual void changeDirectory(const std::string& path) = 0;
+  virtual std::string currentDirectory() = 0;
+  // Nothing when the path does not exist.
+  virtual std::optional<FileStatus> status(const std::string& path) = 0;
+  virtual std::vector<DirectoryEntry> listDirectory(const std::string& path) = 0;
+  virtual std::uint64_t freeSpace(const std::string& path) = 0;
+};
+
+class PosixFileSystem : public FileSystem {
+ public:
+  int openRead(const std::string& path) override;
+  int createNew(const std::string& path, unsigned mode) override;
+  std::size_t read(int fd, char* buffer, std::size_t size) override;
+  void write(int fd, std::string_view bytes) override;
+  void sync(int fd) override;
+  void close(int fd) override;
+  void rename(const std::string& from, const std::string& to) override;
+  void remove(const std::string& path) override;
+  void changeDirectory(const std::string& path) override;
+  std::string currentDirectory() override;
+  std::optional<FileStatus> status(const std::string& path) override;
+  std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
+  std::uint64_t freeSpace(const std::string& path) override;
+};
+
+struct FileListing {
+  std::vector<std::string> names;  // sorted without case; directories end in "\"
+  std::uint64_t freeBytes = 0;
+};
+
+// Files larger than this are refused (57) rather than read into memory.
+constexpr std::size_t kMaxReadBytes = 64u << 20;
+
+class FileService {
+ public:
+  using DriveMap = std::vector<std::pair<char, std::string>>;
+
+  // `drives` maps letters to host directories; C: is the directory the
+  // program starts in unless the map names it.
+  FileService(std::unique_ptr<FileSystem> system, const DriveMap& drives);
+
+  // The whole file, opened read-only.
+  std::string readFile(const std::string& name);
+  // Creates or replaces the file: a temporary file beside it is written,
+  // synced and renamed over it, so a failure leaves the old file whole.
+  void replaceFile(const std::string& name, std::string_view bytes);
+  void removeFile(const std::string& name);
+  // Path: the process's current directory (and the drive's, when the name
+  // has a drive letter). An empty name changes nothing.
+  void changeDirectory(const std::string& path);
+  // Drive: the drive must be mapped and there; its current directory
+  // becomes its root.
+  void selectDriveRoot(char letter);
+  // The names that match the last component's DOS wildcards ("*", "?",
+  // without case) in the directory before it, with the free space there.
+  // No match is a missing file (53).
+  FileListing listFiles(const std::string& directoryAndPattern);
+
+  // The host path of a DOS name: "\" and "/" separate components, "L:"
+  // starts at drive L's current directory and "L:\" at its root, a leading
+  // "\" at the root of C:, a leading "/" at the host's root (names given on
+  // the command line), anything else at the current directory. An existing
+  // file or directory is found whatever its case; with mustExist false a
+  // missing last component is kept as typed.
+  std::string hostPath(const std::string& name, bool mustExist);
+
+  FileSystem& system() { return *system_; }
+
+ private:
+  struct SplitName {
+    std::string base;  // host directory the components start from
+    std::vector<std::string> components;
+    bool endsWithSeparator = false;
+  };
+  SplitName split(const std::string& name, bool allowWildcards);
+  const std::string& driveRoot(char letter);
+  // The existing entry of `dir` called `component`, exact or without case.
+  std::optional<std::string> findEntry(const std::string& dir, const std::string& component);
+  std::string resolveDirectory(const SplitName& split, std::size_t count);
+
+  std::unique_ptr<FileSystem> system_;
+  std::map<char, std::string> drives_;        // letter -> root directory
+  std::map<char, std::string> driveCurrent_;  // letter -> its current directory
+  unsigned tempCounter_ = 0;
+};
+
+// Compares a name with a DOS pattern of "*" and "?", without case; a pattern
+// ending in ".*" also takes a name without a dot.
+bool matchesDosPattern(std::string_view name, std::string_view pattern);
+
+}  // namespace tg

@@ -1,0 +1,58 @@
+// A FileSystem that fails chosen calls, for proving that saves and reads
+// survive a full disk, a write-protected directory or a failing rename. It
+// wraps a real FileSystem; the Nth call of an operation fails with a given
+// errno, once or from then on. A failing write first writes half its bytes,
+// as a disk that fills up does.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/file_service.h"
+
+namespace tg {
+
+enum class FileOp { Open, Read, Write, Sync, Close, Rename, Remove, Count };
+
+class FaultyFileSystem : public FileSystem {
+ public:
+  explicit FaultyFileSystem(std::unique_ptr<FileSystem> inner) : inner_(std::move(inner)) {}
+
+  // The nth call (counted from 1 after this call) of `op` fails with `err`;
+  // when persistent, every later call of it fails too.
+  void failOn(FileOp op, int nth, int err, bool persistent = false);
+  void clearFaults();
+  // Whether a planned fault has been reached since failOn.
+  bool faultHit() const { return hit_; }
+  int calls(FileOp op) const { return calls_[static_cast<int>(op)]; }
+
+  int openRead(const std::string& path) override;
+  int createNew(const std::string& path, unsigned mode) override;
+  std::size_t read(int fd, char* buffer, std::size_t size) override;
+  void write(int fd, std::string_view bytes) override;
+  void sync(int fd) override;
+  void close(int fd) override;
+  void rename(const std::string& from, const std::string& to) override;
+  void remove(const std::string& path) override;
+  void changeDirectory(const std::string& path) override { inner_->changeDirectory(path); }
+  std::string currentDirectory() override { return inner_->currentDirectory(); }
+  std::optional<FileStatus> status(const std::string& path) override { return inner_->status(path); }
+  std::vector<DirectoryEntry> listDirectory(const std::string& path) override {
+    return inner_->listDirectory(path);
+  }
+  std::uint64_t freeSpace(const std::string& path) override { return inner_->freeSpace(path); }
+
+ private:
+  // Counts the call; the errno to fail with, or 0.
+  int due(FileOp op);
+
+  std::unique_ptr<FileSystem> inner_;
+  std::array<int, static_cast<int>(FileOp::Count)> calls_{};
+  FileOp faultOp_ = FileOp::Count;
+  int faultAt_ = 0;
+  int faultErr_ = 0;
+  bool persistent_ = false;
+  bool hit_ = false;
+};
+
+}  // namespace tg
