@@ -57,7 +57,8 @@ class ExpansionLine {
 bool usableWarmStart(const TurbineCall& call, const ExpansionLine& line, double firstTrial) {
   if (!call.hasPreviousValue) return false;
   const double w = call.previousCellValue;
-  const auto [low, high] = std::minmax(line.firstEnthalpy(), line.secondEnthalpy());
+  const double low = std::min(line.firstEnthalpy(), line.secondEnthalpy());
+  const double high = std::max(line.firstEnthalpy(), line.secondEnthalpy());
   return std::isfinite(w) && w > 0 && w >= low && w <= high && std::fabs(w - firstTrial) > kConvergedStep;
 }
 
