@@ -7,8 +7,8 @@
 
 namespace tg {
 
-double straightLineEnthalpy(const TurbineCall& call);        // @GE_HPELH
-double reheatLineEnthalpy(const TurbineCall& call);          // @GE_RHELH, curve constant 650
-double nonReheatLineEnthalpy(const TurbineCall& call);       // @GE_NRHELH, curve constant 450
+double straightLineEnthalpy(const TurbineCall& call);   // @GE_HPELH
+double reheatLineEnthalpy(const TurbineCall& call);     // @GE_RHELH, curve constant 650
+double nonReheatLineEnthalpy(const TurbineCall& call);  // @GE_NRHELH, curve constant 450
 
 }  // namespace tg

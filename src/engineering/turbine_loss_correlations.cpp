@@ -37,8 +37,8 @@ double bOfGLA(double u, Speed) {
 }
 
 double aOfGLB(double l, Speed speed) {
-  const double a =
-      checkedQuotient(l * (l * (0.0010759713 * l - 0.026652558) + 0.056681377) + 1.847905, 1 - 0.049564581 * l);
+  const double a = checkedQuotient(l * (l * (0.0010759713 * l - 0.026652558) + 0.056681377) + 1.847905,
+                                   1 - 0.049564581 * l);
   return speed == Speed::Rpm1800 ? a - 0.1 : a;
 }
 

@@ -133,7 +133,8 @@ double nonReheatSectionEfficiency(const TurbineCall& call) {
   const double c3 = correctionTable(kTableN, r, t);
   const double lr = checkedLog(r);
   const double c4 =
-      lr * (2.4462684 + lr * (-41.90457 + lr * (-164.13062 + lr * (-485.99735 + lr * (-674.41251 - 342.16474 * lr)))));
+      lr * (2.4462684 +
+            lr * (-41.90457 + lr * (-164.13062 + lr * (-485.99735 + lr * (-674.41251 - 342.16474 * lr)))));
   const double c5 = checkedQuotient(-430260 * a[1], a[7] * a[6]);
   const double e = withCorrections(89.48, c1 + c2 + c3 + c4 + c5);
   const double choice = selector(a[9]);

@@ -7,11 +7,11 @@
 
 namespace tg {
 
-double highPressureSectionEfficiency1(const TurbineCall& call);  // @GE_HPS1
-double highPressureSectionEfficiency2(const TurbineCall& call);  // @GE_HPS2
+double highPressureSectionEfficiency1(const TurbineCall& call);         // @GE_HPS1
+double highPressureSectionEfficiency2(const TurbineCall& call);         // @GE_HPS2
 double intermediatePressureSectionEfficiency(const TurbineCall& call);  // @GE_IPS
-double reheatSectionEfficiency(const TurbineCall& call);  // @GE_RHS
-double nonReheatSectionEfficiency(const TurbineCall& call);  // @GE_NON_RH
+double reheatSectionEfficiency(const TurbineCall& call);                // @GE_RHS
+double nonReheatSectionEfficiency(const TurbineCall& call);             // @GE_NON_RH
 
 // The shared pieces, exposed for their own tests.
 double efficiencyFactorF(double r, double b, double g, double j);

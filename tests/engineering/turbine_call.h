@@ -25,10 +25,14 @@ inline TurbineOutcome callTurbine(std::string_view name, std::initializer_list<f
 
 inline const char* kindName(TurbineOutcome::Kind kind) {
   switch (kind) {
-    case TurbineOutcome::Kind::Value: return "Value";
-    case TurbineOutcome::Kind::IncorrectValues: return "IncorrectValues";
-    case TurbineOutcome::Kind::Error: return "Error";
-    case TurbineOutcome::Kind::EvaluationError: return "EvaluationError";
+    case TurbineOutcome::Kind::Value:
+      return "Value";
+    case TurbineOutcome::Kind::IncorrectValues:
+      return "IncorrectValues";
+    case TurbineOutcome::Kind::Error:
+      return "Error";
+    case TurbineOutcome::Kind::EvaluationError:
+      return "EvaluationError";
   }
   return "?";
 }

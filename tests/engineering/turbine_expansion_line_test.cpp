@@ -61,8 +61,8 @@ constexpr float kLineFrom1500[] = {600, 1500, 1.58f, 1200, 1.62f};
 constexpr double kRootAt600 = 1363.3234;  // IAPWS-IF97 bisection
 
 float lineValue(std::optional<float> previous) {
-  const TurbineOutcome outcome = findTurbineFunction("@GE_HPELH")
-                                     ->compute({kLineFrom1500, previous.value_or(0), previous.has_value()});
+  const TurbineOutcome outcome =
+      findTurbineFunction("@GE_HPELH")->compute({kLineFrom1500, previous.value_or(0), previous.has_value()});
   EXPECT_STREQ(kindName(outcome.kind), "Value");
   return outcome.value;
 }
@@ -81,8 +81,8 @@ TEST(TurbineExpansionLine, WarmStartFromThePreviousValue) {
 // thirds, exactly as with no previous value.
 TEST(TurbineExpansionLine, WarmStartIgnoredWhereItCannotHelp) {
   const float cold = lineValue(std::nullopt);
-  const float ignored[] = {1400, 1400.005f, 0, -1300, 1199.9f, 1500.1f, 2000,
-                           std::numeric_limits<float>::quiet_NaN()};
+  const float ignored[] = {1400,    1400.005f, 0,    -1300,
+                           1199.9f, 1500.1f,   2000, std::numeric_limits<float>::quiet_NaN()};
   for (float previous : ignored) {
     SCOPED_TRACE(previous);
     EXPECT_EQ(lineValue(previous), cold);

@@ -82,8 +82,8 @@ TEST(TurbineFunctions, ShortArgumentListIsAnError) {
 // finite value or a failure.
 TEST(TurbineFunctions, AwkwardArgumentsNeverGiveANonFiniteValue) {
   constexpr float inf = std::numeric_limits<float>::infinity();
-  const float awkward[] = {0,     -1,      1,         -1e6f, 1e6f, 3e38f, -3e38f, 1e-38f,
-                           1e-7f, 1799.9f, 3600.001f, NAN,   inf,  -inf};
+  const float awkward[] = {0,      -1,    1,       -1e6f,     1e6f, 3e38f, -3e38f,
+                           1e-38f, 1e-7f, 1799.9f, 3600.001f, NAN,  inf,   -inf};
   for (const Signature& s : signatures()) {
     const TurbineFunction* function = findTurbineFunction(s.name);
     for (std::size_t position = 0; position < s.typical.size(); ++position) {

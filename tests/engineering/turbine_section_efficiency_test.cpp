@@ -99,7 +99,10 @@ TEST(TurbineSectionEfficiency, SelectorsAndFaults) {
       {"NON_RH A6 = 0", "@GE_NON_RH", {1, 8, 1250, 2, 0.9e6, 0, 1.5, 0.5, 0}, Kind::EvaluationError},
       {"NON_RH r < 0", "@GE_NON_RH", {1, 8, 1250, 2, -0.9e6, 1e6, 1.5, 0.5, 0}, Kind::EvaluationError},
       // Overflow of the single result.
-      {"HPS1 huge A1", "@GE_HPS1", {3e38f, 4.5e6, 2400, 0, 4.5e6, 1e-30f, 600, 40, 1.2, 0}, Kind::EvaluationError},
+      {"HPS1 huge A1",
+       "@GE_HPS1",
+       {3e38f, 4.5e6, 2400, 0, 4.5e6, 1e-30f, 600, 40, 1.2, 0},
+       Kind::EvaluationError},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.label);
