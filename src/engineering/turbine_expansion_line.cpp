@@ -51,9 +51,9 @@ class ExpansionLine {
   double slope_ = 0;
 };
 
-// The cell's previous value, when it lies on the line's range and is not
-// the first trial itself (a zero warm-start step would leave the secant
-// with 0/0), makes the second trial.
+// The cell's previous value makes the second trial when it lies on the
+// line's range and more than the convergence step away from the first trial
+// (a zero warm-start step would leave the secant with 0/0).
 bool usableWarmStart(const TurbineCall& call, const ExpansionLine& line, double firstTrial) {
   if (!call.hasPreviousValue) return false;
   const double w = call.previousCellValue;
