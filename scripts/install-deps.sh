@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what building and testing THERMOGRID needs, from Debian's
+# packages, when it is missing. On a machine that has everything it does
+# nothing (and needs no root).
+set -euo pipefail
+
+packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg -s "$package" 2>/dev/null | grep -q '^Status: install ok installed'; then
+    missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "install-deps: these packages are missing and installing them needs root: ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update
+"${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,113 @@
+# Helpers for the end-to-end scripts. Each script runs the real thermogrid in
+# an 80 x 25 pane of a tmux server of its own (own socket, no user
+# configuration), types with send-keys and reads the screen with
+# capture-pane. Everything it starts or writes is removed on exit.
+#
+#   source "$(dirname "$0")/lib.sh" "$1"    # $1: the thermogrid binary
+set -euo pipefail
+
+TG_BIN=$(realpath "${1:?usage: $0 path/to/thermogrid}")
+TG_NAME=$(basename "$0" .sh)
+TG_SOCKET="tg-$$"
+TG_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tg-e2e.XXXXXX")
+TG_WORK="$TG_TMP/work"   # the program's starting directory
+TG_TIMEOUT=${TG_TIMEOUT:-15}  # seconds any wait may take
+mkdir -p "$TG_WORK"
+export LANG=C.UTF-8
+unset TMUX LC_ALL
+
+tg_tmux() { tmux -u -L "$TG_SOCKET" -f /dev/null "$@"; }
+
+tg_cleanup() {
+  tg_tmux kill-server >/dev/null 2>&1 || true
+  rm -rf "$TG_TMP"
+}
+trap tg_cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# tg_start [ARG...]: starts thermogrid ARG... in a fresh 80 x 25 pane (or
+# TG_COLS x TG_ROWS) with TERM=tmux-256color (or TG_TERM). The pane stays
+# after the program ends so that its last screen and status can be read.
+tg_start() {
+  local run="$TG_TMP/run.sh"
+  {
+    printf 'cd %q\n' "$TG_WORK"
+    printf 'export TERM=%q\n' "${TG_TERM:-tmux-256color}"
+    printf 'exec %q' "$TG_BIN"
+    [ $# -eq 0 ] || printf ' %q' "$@"
+    printf '\n'
+  } >"$run"
+  tg_tmux set-option -g remain-on-exit on \; \
+    set-option -g default-terminal tmux-256color \; \
+    new-session -d -s tg -x "${TG_COLS:-80}" -y "${TG_ROWS:-25}" "sh $run"
+}
+
+# The screen as text, one line per row, trailing blanks dropped.
+tg_screen() { tg_tmux capture-pane -p -t tg; }
+tg_row() { tg_screen | sed -n "${1}p"; }
+
+tg_fail() {
+  echo "FAIL $TG_NAME: $*" >&2
+  echo "---- screen ----" >&2
+  tg_screen >&2 || true
+  echo "----------------" >&2
+  exit 1
+}
+
+tg_pass() { echo "PASS $TG_NAME: $*"; }
+
+# tg_until DESCRIPTION COMMAND...: retries COMMAND until it succeeds, failing
+# the script after TG_TIMEOUT seconds.
+tg_until() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + TG_TIMEOUT))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || tg_fail "timed out waiting for $what"
+    sleep 0.05
+  done
+}
+
+tg_screen_has() { tg_screen | grep -qF -- "$1"; }
+tg_row_is() { [ "$(tg_row "$1")" = "$2" ]; }
+tg_row_starts() { case "$(tg_row "$1")" in "$2"*) return 0 ;; *) return 1 ;; esac; }
+
+tg_wait_for() { tg_until "\"$1\" on the screen" tg_screen_has "$1"; }
+tg_wait_row() { tg_until "row $1 to read \"$2\"" tg_row_is "$1" "$2"; }
+tg_wait_row_starts() { tg_until "row $1 to start with \"$2\"" tg_row_starts "$1" "$2"; }
+
+# tg_expect_rows FILE [FIRST LAST]: the screen rows FIRST..LAST (all by
+# default) equal the lines of FILE.
+tg_expect_rows() {
+  local expected=$1 first=${2:-1} last=${3:-25}
+  local got="$TG_TMP/got"
+  tg_screen | sed -n "${first},${last}p" >"$got"
+  diff -u "$expected" "$got" >&2 || tg_fail "rows $first..$last differ from $(basename "$expected")"
+}
+
+# Keys by tmux's names (Right, S-F10, C-Left, Enter, y). An Esc needs a pause
+# behind it, or the next key would arrive as Alt with that key.
+tg_keys() {
+  local key
+  for key in "$@"; do
+    tg_tmux send-keys -t tg "$key"
+    case "$key" in Escape | Esc) sleep 0.3 ;; *) sleep 0.02 ;; esac
+  done
+}
+tg_type() { tg_tmux send-keys -t tg -l "$1"; }
+
+tg_dead() { [ "$(tg_tmux display-message -p -t tg '#{pane_dead}')" = 1 ]; }
+# Waits until the program has ended and prints its exit status.
+tg_exit_status() {
+  tg_until "the program to end" tg_dead
+  tg_tmux display-message -p -t tg '#{pane_dead_status}'
+}
+
+# Text helpers for expected screens: N copies of a string; a line with TEXT
+# starting at screen column COL.
+tg_repeat() {
+  local i out=""
+  for ((i = 0; i < $2; i++)); do out+=$1; done
+  printf '%s' "$out"
+}
+tg_at() { printf '%*s%s' $(($1 - 1)) '' "$2"; }
