@@ -26,19 +26,20 @@ trap tg_cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
 # tg_start [ARG...]: starts thermogrid ARG... in a fresh 80 x 25 pane (or
-# TG_COLS x TG_ROWS) with TERM=tmux-256color (or TG_TERM). The pane stays
-# after the program ends so that its last screen and status can be read.
+# TG_COLS x TG_ROWS) with TERM=tmux-256color (or TG_TERM). When the program
+# ends, its status goes to a file and the pane stays as the program left it.
 tg_start() {
   local run="$TG_TMP/run.sh"
+  rm -f "$TG_TMP/status" "$TG_TMP/pid"
   {
     printf 'cd %q\n' "$TG_WORK"
     printf 'export TERM=%q\n' "${TG_TERM:-tmux-256color}"
-    printf 'exec %q' "$TG_BIN"
-    [ $# -eq 0 ] || printf ' %q' "$@"
-    printf '\n'
+    printf 'sh -c %q' "echo \$\$ >$TG_TMP/pid; exec \"\$0\" \"\$@\""
+    printf ' %q' "$TG_BIN" "$@"
+    printf '\necho $? >%q\n' "$TG_TMP/status"
+    printf 'exec sleep 3600\n'
   } >"$run"
-  tg_tmux set-option -g remain-on-exit on \; \
-    set-option -g default-terminal tmux-256color \; \
+  tg_tmux set-option -g default-terminal tmux-256color \; \
     new-session -d -s tg -x "${TG_COLS:-80}" -y "${TG_ROWS:-25}" "sh $run"
 }
 
@@ -96,11 +97,15 @@ tg_keys() {
 }
 tg_type() { tg_tmux send-keys -t tg -l "$1"; }
 
-tg_dead() { [ "$(tg_tmux display-message -p -t tg '#{pane_dead}')" = 1 ]; }
+# The program's process id, once it has started.
+tg_pid() {
+  tg_until "the program to start" test -s "$TG_TMP/pid"
+  cat "$TG_TMP/pid"
+}
 # Waits until the program has ended and prints its exit status.
 tg_exit_status() {
-  tg_until "the program to end" tg_dead
-  tg_tmux display-message -p -t tg '#{pane_dead_status}'
+  tg_until "the program to end" test -s "$TG_TMP/status"
+  cat "$TG_TMP/status"
 }
 
 # Text helpers for expected screens: N copies of a string; a line with TEXT

@@ -68,9 +68,8 @@ bool TerminalScreen::tooSmall() const { return LINES < kScreenRows || COLS < kSc
 void TerminalScreen::present(const Console& console, bool force) {
   if (force) clearok(curscr, TRUE);
   if (tooSmall()) {
-    if (painted_ || force) showEnlargeRequest();
-    painted_ = false;
-  } else if (force || !painted_ || console.generation() != paintedGeneration_) {
+    if (force || showing_ != Showing::EnlargeRequest) showEnlargeRequest();
+  } else if (force || showing_ != Showing::Page || console.generation() != paintedGeneration_) {
     paintPage(console);
   }
   placeCursor(console);
@@ -79,28 +78,29 @@ void TerminalScreen::present(const Console& console, bool force) {
 }
 
 void TerminalScreen::paintPage(const Console& console) {
-  if (!painted_) werase(stdscr);  // clears what lies beyond 80 x 25 too
+  if (showing_ != Showing::Page) werase(stdscr);  // clears what lies beyond 80 x 25 too
   const Page& page = console.page(console.shownPage());
   std::array<cchar_t, kScreenCols> line;
   for (int row = 0; row < kScreenRows; ++row) {
     for (int col = 0; col < kScreenCols; ++col) line[col] = cellGlyph(page[row][col], sixteenColours_);
     mvwadd_wchnstr(stdscr, row, 0, line.data(), kScreenCols);
   }
-  painted_ = true;
+  showing_ = Showing::Page;
   paintedGeneration_ = console.generation();
 }
 
 void TerminalScreen::showEnlargeRequest() {
   werase(stdscr);
-  std::string text = "Please enlarge the terminal to at least 80 x 25 (it is " + std::to_string(COLS) + " x " +
-                     std::to_string(LINES) + ")";
+  std::string text =
+      "Enlarge the terminal to 80 x 25 (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
   mvwaddnstr(stdscr, 0, 0, text.c_str(), COLS);
+  showing_ = Showing::EnlargeRequest;
 }
 
 // The text cursor shows only where the console puts it on the page being
 // shown; elsewhere curses may leave the terminal's cursor wherever it is.
 void TerminalScreen::placeCursor(const Console& console) {
-  bool visible = painted_ && console.cursorVisible() && console.activePage() == console.shownPage();
+  bool visible = showing_ == Showing::Page && console.cursorVisible() && console.activePage() == console.shownPage();
   if (visible) wmove(stdscr, console.cursorRow() - 1, console.cursorCol() - 1);
   leaveok(stdscr, visible ? FALSE : TRUE);
   int visibility = visible ? 1 : 0;

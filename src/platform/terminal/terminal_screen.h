@@ -26,8 +26,10 @@ class TerminalScreen {
   void showEnlargeRequest();
   void placeCursor(const Console& console);
 
+  enum class Showing { Nothing, Page, EnlargeRequest };
+
   bool sixteenColours_ = false;
-  bool painted_ = false;  // the page (not the enlarge request) is on screen
+  Showing showing_ = Showing::Nothing;
   std::uint64_t paintedGeneration_ = 0;
   int cursorVisibility_ = -1;  // as last set with curs_set
 };
