@@ -1,0 +1,74 @@
+#include "files/file_names.h"
+
+#include <gtest/gtest.h>
+
+namespace tg {
+namespace {
+
+TEST(FileNames, BuildFullNameJoinsWithOneBackslash) {
+  struct Case {
+    const char *drive, *path, *name, *full;
+  } cases[] = {
+      {"", "", "X.TG1", "X.TG1"},
+      {"A:\\", "", "X.TG1", "A:\\X.TG1"},
+      {"A:\\", "DATA", "X.TG1", "A:\\DATA\\X.TG1"},
+      {"A:\\", "DATA\\", "X.TG1", "A:\\DATA\\X.TG1"},
+      {"", "DATA", "X", "DATA\\X"},
+      {"", "DATA", "", "DATA\\"},
+      {"B:\\", "", "", "B:\\"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    EXPECT_EQ(buildFullName(c.drive, c.path, c.name), c.full);
+  }
+}
+
+TEST(FileNames, TheLastFourCharactersChooseTheFormat) {
+  struct Case {
+    const char* name;
+    FileFormat format;
+  } cases[] = {
+      {"A.WKS", FileFormat::Lotus},     {"A.WK1", FileFormat::Lotus},   {"A.WK2", FileFormat::Lotus},
+      {"A.PRN", FileFormat::PrintFile}, {"A.TG1", FileFormat::Native},  {"A.WK3", FileFormat::Native},
+      {"a.wk1", FileFormat::Native},    {"WK1", FileFormat::Native},    {"", FileFormat::Native},
+      {"DIR.WK1\\A", FileFormat::Native},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(formatOfName(c.name), c.format);
+  }
+}
+
+TEST(FileNames, SaveAppendsTg1UnlessThere) {
+  EXPECT_EQ(nativeSaveName("X"), "X.TG1");
+  EXPECT_EQ(nativeSaveName("X.TG1"), "X.TG1");
+  EXPECT_EQ(nativeSaveName("X.TXT"), "X.TXT.TG1");
+  EXPECT_EQ(nativeSaveName("A:\\DATA\\"), "A:\\DATA\\.TG1");
+}
+
+TEST(FileNames, LotusFileCutsAtTheFirstDot) {
+  struct Case {
+    const char *name, *lotus;
+  } cases[] = {
+      {"C:\\DATA.OLD\\SHEET.TG1", "C:\\DATA.WK1"},
+      {"SHEET.TG1", "SHEET.WK1"},
+      {"SHEET.A.B", "SHEET.WK1"},
+      {"SHEET", "SHEET"},
+      {"SHEET.WKS", "SHEET.WKS"},
+      {"SHEET.WK2", "SHEET.WK2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(lotusSaveName(c.name), c.lotus);
+  }
+}
+
+TEST(FileNames, DriveLetterIsTheSecondCharacterColon) {
+  EXPECT_TRUE(hasDriveLetter("B:X.TG1"));
+  EXPECT_TRUE(hasDriveLetter("B:"));
+  EXPECT_FALSE(hasDriveLetter("X.TG1"));
+  EXPECT_FALSE(hasDriveLetter("B"));
+}
+
+}  // namespace
+}  // namespace tg
