@@ -1,0 +1,44 @@
+// The seventeen modes of the steam property routine, each a function over one
+// call's working state. Which mode a text names, what it must be given and
+// the final plausibility check are in steam_properties.cpp.
+#pragma once
+
+#include "engineering/steam_newton.h"
+#include "engineering/steam_properties.h"
+
+namespace tg {
+
+// One call: the caller's state, read and written in place, and the budget of
+// evaluations. A mode returns false when it ran out of budget or left the
+// domain of the equation; the caller then reports no convergence.
+struct SteamCall {
+  SteamState& state;
+  EquationCounter equation;
+};
+
+// Saturation modes (steam_saturation_modes.cpp).
+bool modeTSAT(SteamCall& c);
+bool modePSAT(SteamCall& c);
+bool modeTSATV(SteamCall& c);
+bool modePSATV(SteamCall& c);
+bool modeTSATL(SteamCall& c);
+bool modePSATL(SteamCall& c);
+bool modeHSATL(SteamCall& c);
+
+// Given pressure (steam_pressure_modes.cpp).
+bool modePT(SteamCall& c);
+bool modePH(SteamCall& c);
+bool modePS(SteamCall& c);
+bool modePV(SteamCall& c);
+
+// Given temperature (steam_temperature_modes.cpp).
+bool modeTH(SteamCall& c);
+bool modeTS(SteamCall& c);
+bool modeTV(SteamCall& c);
+
+// Two caloric or volumetric properties (steam_property_modes.cpp).
+bool modeHS(SteamCall& c);
+bool modeHV(SteamCall& c);
+bool modeSV(SteamCall& c);
+
+}  // namespace tg

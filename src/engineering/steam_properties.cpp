@@ -1,0 +1,102 @@
+// The entry of the steam property routine: finds the mode, refuses given
+// values the equation cannot start from, runs the mode within its budget and
+// turns a converged state outside the range of the formulation into "no
+// convergence" rather than a value.
+#include "engineering/steam_properties.h"
+
+#include <array>
+#include <cmath>
+
+#include "engineering/steam_modes.h"
+
+namespace tg {
+namespace {
+
+enum Given : unsigned { kP = 1, kT = 2, kH = 4, kS = 8, kV = 16 };
+
+// What a mode writes, for the final check.
+enum class Writes { Pressure, Temperature, State };
+
+struct ModeEntry {
+  std::string_view name;
+  unsigned given;
+  Writes writes;
+  bool (*run)(SteamCall&);
+};
+
+constexpr std::array<ModeEntry, 17> kModes = {{
+    {"TSAT", kT, Writes::Pressure, modeTSAT},
+    {"PSAT", kP, Writes::Temperature, modePSAT},
+    {"TSATV", kT, Writes::State, modeTSATV},
+    {"PSATV", kP, Writes::State, modePSATV},
+    {"TSATL", kT, Writes::State, modeTSATL},
+    {"PSATL", kP, Writes::State, modePSATL},
+    {"PT", kP | kT, Writes::State, modePT},
+    {"PH", kP | kH, Writes::State, modePH},
+    {"PS", kP | kS, Writes::State, modePS},
+    {"PV", kP | kV, Writes::State, modePV},
+    {"HSATL", kH, Writes::State, modeHSATL},
+    {"TH", kT | kH, Writes::State, modeTH},
+    {"TS", kT | kS, Writes::State, modeTS},
+    {"TV", kT | kV, Writes::State, modeTV},
+    {"HS", kH | kS, Writes::State, modeHS},
+    {"HV", kH | kV, Writes::State, modeHV},
+    {"SV", kS | kV, Writes::State, modeSV},
+}};
+
+// Below freezing the formulation has no liquid, and a pressure or volume
+// must be positive for any of its logarithms.
+constexpr float kFreezingPoint = 32.0f;
+
+bool givenUsable(unsigned given, const SteamState& s) {
+  const auto bad = [given](Given g, float x, bool inRange) {
+    return (given & g) != 0 && !(std::isfinite(x) && inRange);
+  };
+  return !(bad(kP, s.P, s.P > 0) || bad(kT, s.T, s.T >= kFreezingPoint) || bad(kH, s.H, true) ||
+           bad(kS, s.S, true) || bad(kV, s.V, s.V > 0));
+}
+
+// The range of the formulation, widened a little: a converged state outside
+// it is a false root of the extrapolated equation. The pressure of a liquid
+// state is left alone; it may be slightly negative near freezing.
+bool temperaturePlausible(float t) { return t >= 0 && t <= 1600; }
+
+bool resultPlausible(Writes writes, const SteamState& s) {
+  switch (writes) {
+    case Writes::Pressure:
+      return std::isfinite(s.P) && s.P > 0 && temperaturePlausible(s.T);
+    case Writes::Temperature:
+      return temperaturePlausible(s.T);
+    case Writes::State:
+      break;
+  }
+  return temperaturePlausible(s.T) && s.H >= -20 && s.H <= 1900 && s.V > 0 && std::isfinite(s.V) &&
+         std::isfinite(s.P) && std::isfinite(s.S);
+}
+
+const ModeEntry* findMode(std::string_view name) {
+  for (const ModeEntry& m : kModes) {
+    if (m.name == name) return &m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int steamProperties(std::string_view mode, SteamState& state) {
+  state.errorCode = 0;
+  const ModeEntry* entry = findMode(mode);
+  if (entry == nullptr) {
+    state.errorCode = 3;
+    return 0;
+  }
+  if (!givenUsable(entry->given, state)) {
+    state.errorCode = 4;
+    return 0;
+  }
+  SteamCall call{state, {}};
+  if (!entry->run(call) || !resultPlausible(entry->writes, state)) state.errorCode = 4;
+  return call.equation.count();
+}
+
+}  // namespace tg

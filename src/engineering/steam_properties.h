@@ -1,0 +1,24 @@
+// Water and steam properties from two given properties or a saturation
+// condition, in psia, deg F, BTU/lb, BTU/(lb deg F) and ft3/lb. A module of
+// its own: nothing here knows the worksheet.
+#pragma once
+
+#include <string_view>
+
+namespace tg {
+
+struct SteamState {
+  float P = 0;  // psia
+  float T = 0;  // deg F
+  float H = 0;  // BTU/lb
+  float S = 0;  // BTU/(lb deg F)
+  float V = 0;  // ft3/lb
+  float X = 0;  // liquid fraction: 0 dry or superheated, 1 liquid
+  int errorCode = 0;  // 0 ok, 1 T above critical, 2 P above critical, 3 unknown mode, 4 no convergence
+};
+
+// Computes the state named by `mode` ("PT", "PH", "TSAT", ...). Returns the
+// number of evaluations of the fundamental equation it took.
+int steamProperties(std::string_view mode, SteamState& state);
+
+}  // namespace tg

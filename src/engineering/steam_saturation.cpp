@@ -1,0 +1,70 @@
+// Saturation line of the formulation, in degrees Celsius inside.
+#include "engineering/steam_saturation.h"
+
+#include <array>
+#include <cmath>
+
+#include "engineering/steam_start_estimates.h"
+
+namespace tg {
+namespace {
+
+constexpr double kCriticalCelsius = 374.136;
+
+// 0.01 * sum of F_i x^(i-1) with x = 0.65 - 0.01 t.
+double saturationSum(double tc) {
+  constexpr std::array<double, 8> f = {0.05218684, 0.2520658, 0.439993,   0.1094098,
+                                       -0.8685635, -11.55286, -29.721,    -741.9242};
+  const double x = 0.65 - 0.01 * tc;
+  double sum = 0;
+  for (double c : f) sum = sum * x + c;
+  return 0.01 * sum;
+}
+
+double initialDensity(float p, float t, double tau, DensityStart start) {
+  switch (start) {
+    case DensityStart::Vapour:
+      return vapourDensityFromPressure(p, tau);
+    case DensityStart::SaturatedLiquid:
+      return kDensityTimesVolume / saturatedLiquidVolume(t);
+    case DensityStart::CompressedLiquid:
+      return liquidDensity(1000 / tau);
+  }
+  return 0;
+}
+
+}  // namespace
+
+float saturationPressure(float t, int& errorCode) {
+  if (t > kCriticalTemperature) errorCode = 1;
+  const double tc = (double(t) - 32) / 1.8;
+  return toSingle(kCriticalPressure * std::exp((kCriticalCelsius - tc) / (tc + 273.15) * saturationSum(tc)));
+}
+
+float saturationTemperature(float p, int& errorCode) {
+  if (p > kCriticalPressure) errorCode = 2;
+  const double lnRatio = std::log(double(p) / kCriticalPressure);
+  double tc = (saturationTemperatureEstimate(p) - 32) / 1.8;
+  double next = tc;
+  for (int pass = 0; pass < kSaturationTemperaturePasses; ++pass) {
+    const double f = saturationSum(tc);
+    next = (kCriticalCelsius * f - 273.15 * lnRatio) / (lnRatio + f);
+    if (std::abs(next - tc) <= 0.01) break;
+    tc = next;
+  }
+  return toSingle(1.8 * next + 32);
+}
+
+std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t, DensityStart start) {
+  const double tau = inverseTemperature(t);
+  const double pBar = p / kPsiaPerBar;
+  const bool solved = solveDensity(eq, initialDensity(p, t, tau, start), tau, true,
+                                   [pBar](const EquationState& e) { return pressureRow(e, pBar); });
+  if (!solved) return std::nullopt;
+  const EquationState& e = eq.last();
+  return PhaseValues{toSingle(enthalpyAtPressure(e, pBar) / kBtuPerLbPerJPerG),
+                     toSingle(e.s / kBtuPerLbFPerJPerGK), toSingle(kDensityTimesVolume / e.rho),
+                     start == DensityStart::Vapour ? 0.0f : 1.0f};
+}
+
+}  // namespace tg

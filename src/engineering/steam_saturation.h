@@ -1,0 +1,41 @@
+// The saturation line: the saturation-pressure equation, its inversion for
+// the saturation temperature, and the density iteration that finds the
+// saturated (or any single-phase) state at a given pressure and temperature.
+#pragma once
+
+#include <optional>
+
+#include "engineering/steam_newton.h"
+
+namespace tg {
+
+inline constexpr float kCriticalTemperature = 705.4448f;  // deg F
+inline constexpr float kCriticalPressure = 3203.6f;       // psia
+inline constexpr int kSaturationTemperaturePasses = 50;
+
+// Saturation pressure of a temperature; sets errorCode 1 above the critical
+// temperature and still returns the extrapolated value.
+float saturationPressure(float t, int& errorCode);
+
+// Saturation temperature of a pressure; sets errorCode 2 above the critical
+// pressure, where the iteration need not settle: it stops after 50 passes.
+float saturationTemperature(float p, int& errorCode);
+
+// Where the density iteration starts.
+enum class DensityStart {
+  Vapour,            // ideal-gas density of the saturated vapour
+  SaturatedLiquid,   // the saturated-liquid volume v_f(T)
+  CompressedLiquid,  // the liquid density correlation of "PT"
+};
+
+// H, S and V of a state found at given P and T, with the liquid fraction X
+// its start stands for (0 vapour, 1 liquid).
+struct PhaseValues {
+  float H = 0, S = 0, V = 0, X = 0;
+};
+
+// Density Newton at (p, t) from `start`; H takes its pv term from the given
+// pressure. Empty when the budget ran out or the iteration left the domain.
+std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t, DensityStart start);
+
+}  // namespace tg
