@@ -226,7 +226,7 @@ TEST(NativeFile, RoundTripKeepsEverything) {
   parseNativeWorksheet(formatNativeWorksheet(s), r);
   for (int row = 0; row <= kMaxRow; ++row) {
     for (int col = 0; col <= kMaxCol; ++col) {
-      SCOPED_TRACE(testing::Message() << row << "," << col);
+      SCOPED_TRACE(::testing::Message() << row << "," << col);
       // Blank cells are not stored; the cleared sheet keeps them empty.
       if (s.text(row, col) != kBlankCellText) {
         EXPECT_EQ(r.text(row, col), s.text(row, col));
