@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "formula/number_text.h"
 #include "input/line_editor.h"
 #include "input/main_loop.h"
-#include "formula/number_text.h"
 #include "menus/attribute_scope.h"
 #include "menus/colour_format.h"
 #include "platform/key.h"

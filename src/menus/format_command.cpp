@@ -14,8 +14,7 @@ namespace tg {
 namespace {
 
 constexpr const char* kFormatQuestion = "format (O)one cell   (R) entire row   (C) entire column O,R,C";
-constexpr const char* kFormatLine =
-    "1> ###,###.##   2> ##,###,###   3> ######.###   4> GENERAL  5> HIDE    ";
+constexpr const char* kFormatLine = "1> ###,###.##   2> ##,###,###   3> ######.###   4> GENERAL  5> HIDE    ";
 
 // The format key 1..5 typed under the format line; nothing after Esc.
 // Every other key shows the line again.

@@ -74,13 +74,13 @@ TEST_F(HelpDoc, ContentsPageListsTheSectionsInOrder) {
 
 TEST_F(HelpDoc, EveryFunctionIsDescribed) {
   const char* names[] = {
-      "IF",       "FF",       "PI",        "EXP",       "INT",       "LN(",     "LOG",      "SIN",
-      "COS",      "TAN",      "SUM",       "AVG",       "MAX",       "MIN",     "ABS",      "SQRT",
-      "UEEP",     "ELEP",     "COLOR",     "COUNT",     "ROUND",     "CURVE",   "SOUND",    "LINEAR",
-      "ARCSIN",   "ARCCOS",   "ARCTAN",    "GE_IPS",    "GE_RHS",    "F_TO_C",  "C_TO_F",   "CHOOSE",
-      "GE_HPS1",  "GE_HPS2",  "GE_GL_B",   "GE_GL_A",   "GE_ML_B",   "GE_ML_A", "RADIANS",  "DEGREES",
-      "VERSION",  "GE_RHELH", "GE_HPELH",  "GE_NRHELH", "GE_NON_RH", "GE_DELEP0", "ITER",   "LEN",
-      "MEMORY",
+      "IF",       "FF",        "PI",        "EXP",       "INT",     "LN(",     "LOG",
+      "SIN",      "COS",       "TAN",       "SUM",       "AVG",     "MAX",     "MIN",
+      "ABS",      "SQRT",      "UEEP",      "ELEP",      "COLOR",   "COUNT",   "ROUND",
+      "CURVE",    "SOUND",     "LINEAR",    "ARCSIN",    "ARCCOS",  "ARCTAN",  "GE_IPS",
+      "GE_RHS",   "F_TO_C",    "C_TO_F",    "CHOOSE",    "GE_HPS1", "GE_HPS2", "GE_GL_B",
+      "GE_GL_A",  "GE_ML_B",   "GE_ML_A",   "RADIANS",   "DEGREES", "VERSION", "GE_RHELH",
+      "GE_HPELH", "GE_NRHELH", "GE_NON_RH", "GE_DELEP0", "ITER",    "LEN",     "MEMORY",
   };
   for (std::string name : names) {
     SCOPED_TRACE(name);
@@ -90,8 +90,8 @@ TEST_F(HelpDoc, EveryFunctionIsDescribed) {
 }
 
 TEST_F(HelpDoc, EverySteamModeAndOutputLetterIsDescribed) {
-  const char* modes[] = {"TSAT", "PSAT", "TSATV", "PSATV", "TSATL", "PSATL", "PT", "PH", "PS",
-                         "PV",   "HSATL", "TH",  "TS",    "TV",    "HS",    "HV", "SV"};
+  const char* modes[] = {"TSAT", "PSAT",  "TSATV", "PSATV", "TSATL", "PSATL", "PT", "PH", "PS",
+                         "PV",   "HSATL", "TH",    "TS",    "TV",    "HS",    "HV", "SV"};
   for (const char* mode : modes) {
     SCOPED_TRACE(mode);
     EXPECT_TRUE(mentions(std::regex(std::string("\r\n   ") + mode + " +[A-Z]")));  // a row of the mode table
@@ -100,9 +100,9 @@ TEST_F(HelpDoc, EverySteamModeAndOutputLetterIsDescribed) {
 }
 
 TEST_F(HelpDoc, EverySheetKeyIsDescribed) {
-  const char* keys[] = {"F1",       "F2",       "F5",        "F6",        "F9",    "Del",  "Shift-F8",
+  const char* keys[] = {"F1",       "F2",        "F5",         "F6",        "F9",   "Del",  "Shift-F8",
                         "Shift-F9", "Shift-F10", "Ctrl-Right", "Ctrl-Left", "PgDn", "PgUp", "Home",
-                        "End",      "Shift-F2", "Shift-F5",  "Esc",       "Ins"};
+                        "End",      "Shift-F2",  "Shift-F5",   "Esc",       "Ins"};
   for (const char* key : keys) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(mentions(std::regex(std::string("[^A-Za-z0-9-]") + key + "[^A-Za-z0-9]")));

@@ -215,8 +215,8 @@ TEST_F(ColourFormatTest, FormatOnAColumnCoversAllRows) {
 
 TEST_F(ColourFormatTest, EscAtEitherQuestionChangesNothing) {
   const std::vector<std::vector<const char*>> scripts = {
-      {"Shift-F8", "Esc"}, {"Shift-F8", "C", "Esc"},  {"Shift-F8", "R", "12", "Esc"},
-      {"Shift-F9", "Esc"}, {"Shift-F9", "R", "Esc"},  {"/", "R", "C", "O", "Esc"},
+      {"Shift-F8", "Esc"},    {"Shift-F8", "C", "Esc"}, {"Shift-F8", "R", "12", "Esc"},
+      {"Shift-F9", "Esc"},    {"Shift-F9", "R", "Esc"}, {"/", "R", "C", "O", "Esc"},
       {"/", "R", "F", "Esc"},
   };
   for (const auto& script : scripts) {
