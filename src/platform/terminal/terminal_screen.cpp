@@ -16,22 +16,11 @@ namespace {
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-// Colour pairs are numbered background * foregrounds + foreground, except
-// that 7 on 0, by far the most common, swaps places with 0 on 0 to take pair
-// 0 (set to white on black), so that 8-colour terminals with only 64 pairs
-// get all 64 combinations.
-short pairNumber(int foreground, int background, int foregrounds) {
-  int index = background * foregrounds + foreground;
-  if (index == 7) return 0;
-  if (index == 0) return 7;
-  return static_cast<short>(index);
-}
-
-void setUpPairs(int foregrounds) {
+void setUpPairs(const ColourPairs& pairs) {
   assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < foregrounds; ++foreground) {
-      short pair = pairNumber(foreground, background, foregrounds);
+    for (int foreground = 0; foreground < pairs.foregrounds; ++foreground) {
+      short pair = pairs.number(foreground, background);
       if (pair == 0 || pair >= COLOR_PAIRS) continue;
       short fg = static_cast<short>(kCursesColour[foreground % 8] + (foreground >= 8 ? 8 : 0));
       init_pair(pair, fg, kCursesColour[background]);
@@ -39,16 +28,16 @@ void setUpPairs(int foregrounds) {
   }
 }
 
-cchar_t cellGlyph(ScreenCell cell, bool sixteenColours) {
+cchar_t cellGlyph(ScreenCell cell, const ColourPairs& pairs) {
   int foreground = attrForeground(cell.attr);
   attr_t attrs = A_NORMAL;
   if (attrBlink(cell.attr)) attrs |= A_BLINK;
-  if (!sixteenColours && foreground >= 8) {
+  if (pairs.foregrounds == 8 && foreground >= 8) {
     attrs |= A_BOLD;  // bright by bold where the terminal has only 8 colours
     foreground -= 8;
   }
-  short pair = pairNumber(foreground, attrBackground(cell.attr), sixteenColours ? 16 : 8);
-  if (pair >= COLOR_PAIRS) pair = 0;
+  short pair = pairs.number(foreground, attrBackground(cell.attr));
+  if (pair >= COLOR_PAIRS) pair = 0;  // a terminal with too few pairs
   wchar_t text[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
   cchar_t glyph;
   setcchar(&glyph, text, attrs, pair, nullptr);
@@ -57,10 +46,23 @@ cchar_t cellGlyph(ScreenCell cell, bool sixteenColours) {
 
 }  // namespace
 
+// Colour pairs are numbered background * foregrounds + foreground, except
+// that 7 on 0, by far the most common, swaps places with 0 on 0 to take pair
+// 0 (set to white on black). Curses ends every update by going back to pair
+// 0, which then costs nothing, and 8-colour terminals with only 64 pairs get
+// all 64 combinations.
+short ColourPairs::number(int foreground, int background) const {
+  int index = background * foregrounds + foreground;
+  if (index == 7) return 0;
+  if (index == 0) return 7;
+  return static_cast<short>(index);
+}
+
 TerminalScreen::TerminalScreen() {
   start_color();
-  sixteenColours_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8;
-  setUpPairs(sixteenColours_ ? 16 : 8);
+  int foregrounds = COLORS >= 16 && COLOR_PAIRS >= 16 * 8 ? 16 : 8;
+  pairs_ = {foregrounds};
+  setUpPairs(pairs_);
 }
 
 bool TerminalScreen::tooSmall() const { return LINES < kScreenRows || COLS < kScreenCols; }
@@ -82,7 +84,7 @@ void TerminalScreen::paintPage(const Console& console) {
   const Page& page = console.page(console.shownPage());
   std::array<cchar_t, kScreenCols> line;
   for (int row = 0; row < kScreenRows; ++row) {
-    for (int col = 0; col < kScreenCols; ++col) line[col] = cellGlyph(page[row][col], sixteenColours_);
+    for (int col = 0; col < kScreenCols; ++col) line[col] = cellGlyph(page[row][col], pairs_);
     mvwadd_wchnstr(stdscr, row, 0, line.data(), kScreenCols);
   }
   showing_ = Showing::Page;

@@ -1,0 +1,170 @@
+// What the real terminal receives: the thermogrid binary (found beside this
+// benchmark, or named by TG_THERMOGRID) runs on an 80 x 25 pseudo-terminal
+// as TERM=xterm-256color, and every byte it writes is counted. Targets: one
+// cursor move under 200 bytes, a full repaint under 8 KB, start-up to the
+// banner under 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+std::string thermogridPath() {
+  if (const char* path = std::getenv("TG_THERMOGRID")) return path;
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return "thermogrid";
+  std::string dir(self, static_cast<std::size_t>(n));
+  return dir.substr(0, dir.rfind('/') + 1) + "thermogrid";
+}
+
+// One run of the program on a pseudo-terminal of its own.
+class PtyRun {
+ public:
+  PtyRun() {
+    winsize size{25, 80, 0, 0};
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LANG", "C.UTF-8", 1);
+      std::string path = thermogridPath();
+      execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~PtyRun() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      // Keep reading so that the program is never blocked writing.
+      while (waitpid(pid_, nullptr, WNOHANG) == 0) readFor(milliseconds(20));
+    }
+    if (master_ >= 0) close(master_);
+  }
+  PtyRun(const PtyRun&) = delete;
+  PtyRun& operator=(const PtyRun&) = delete;
+
+  bool started() const { return pid_ > 0; }
+
+  // Reads until `text` has appeared in the output; false after `limit`.
+  bool readUntil(std::string_view text, milliseconds limit) {
+    Clock::time_point end = Clock::now() + limit;
+    while (output_.find(text) == std::string::npos) {
+      if (Clock::now() >= end) return false;
+      readFor(milliseconds(5));
+    }
+    return true;
+  }
+
+  // Reads until nothing has come for `quiet`; the number of bytes read.
+  std::size_t readUntilQuiet(milliseconds quiet) {
+    std::size_t before = output_.size();
+    while (readFor(quiet) > 0) {
+    }
+    return output_.size() - before;
+  }
+
+  void send(std::string_view bytes) {
+    if (write(master_, bytes.data(), bytes.size()) < 0) std::abort();
+  }
+
+  void resize(unsigned short rows, unsigned short cols) {
+    winsize size{rows, cols, 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+
+ private:
+  std::size_t readFor(milliseconds wait) {
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(wait.count())) <= 0) return 0;
+    char buffer[4096];
+    ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) return 0;
+    output_.append(buffer, static_cast<std::size_t>(n));
+    return static_cast<std::size_t>(n);
+  }
+
+  int master_ = -1;
+  pid_t pid_ = -1;
+  std::string output_;
+};
+
+constexpr milliseconds kQuiet{40};
+constexpr std::string_view kBannerTitle = "T H E R M O G R I D";
+constexpr std::string_view kRight = "\x1bOC", kLeft = "\x1bOD";  // xterm's cursor keys in keypad mode
+
+// A run past the banner, with the empty sheet drawn.
+bool reachSheet(PtyRun& run, benchmark::State& state, std::size_t* sheetBytes = nullptr) {
+  if (!run.started() || !run.readUntil(" Press any key to continue ...", milliseconds(3000))) {
+    state.SkipWithError(("no banner from " + thermogridPath()).c_str());
+    return false;
+  }
+  run.readUntilQuiet(kQuiet);
+  run.send("\r");
+  std::size_t bytes = run.readUntilQuiet(kQuiet);
+  if (sheetBytes) *sheetBytes = bytes;
+  return true;
+}
+
+void BM_StartUpToBanner(benchmark::State& state) {
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    PtyRun run;
+    if (!run.started() || !run.readUntil(kBannerTitle, milliseconds(3000))) {
+      state.SkipWithError(("no banner from " + thermogridPath()).c_str());
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_StartUpToBanner)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Right and Left in turn between A0 and B0; the minimum leaves out the
+// moves that shared their time with a clock tick.
+void BM_CursorMoveBytes(benchmark::State& state) {
+  PtyRun run;
+  if (!reachSheet(run, state)) return;
+  std::size_t total = 0, fewest = SIZE_MAX, moves = 0;
+  for (auto _ : state) {
+    run.send(moves % 2 == 0 ? kRight : kLeft);
+    std::size_t bytes = run.readUntilQuiet(kQuiet);
+    total += bytes;
+    fewest = std::min(fewest, bytes);
+    ++moves;
+  }
+  state.counters["bytes_per_move"] = static_cast<double>(total) / static_cast<double>(moves);
+  state.counters["fewest_bytes"] = static_cast<double>(fewest);
+}
+BENCHMARK(BM_CursorMoveBytes)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// The whole sheet: once after the banner (every cell changes), and after a
+// resize, when everything is sent again from a cleared terminal.
+void BM_FullRedrawBytes(benchmark::State& state) {
+  PtyRun run;
+  std::size_t sheetBytes = 0;
+  if (!reachSheet(run, state, &sheetBytes)) return;
+  std::size_t total = 0, repaints = 0;
+  for (auto _ : state) {
+    run.resize(repaints % 2 == 0 ? 26 : 25, 80);
+    total += run.readUntilQuiet(kQuiet);
+    ++repaints;
+  }
+  state.counters["banner_to_sheet_bytes"] = static_cast<double>(sheetBytes);
+  state.counters["repaint_bytes"] = static_cast<double>(total) / static_cast<double>(repaints);
+}
+BENCHMARK(BM_FullRedrawBytes)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
