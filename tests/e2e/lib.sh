@@ -86,13 +86,29 @@ tg_expect_rows() {
   diff -u "$expected" "$got" >&2 || tg_fail "rows $first..$last differ from $(basename "$expected")"
 }
 
-# Keys by tmux's names (Right, S-F10, C-Left, Enter, y). An Esc needs a pause
+# Keys by the program's names (Del, PgDn, Shift-F10, Ctrl-Left, Esc, as in
+# the unit tests) or by tmux's (DC, NPage, S-F10, C-Left, Escape); anything
+# else is sent as tmux reads it (a letter, Enter, /). An Esc needs a pause
 # behind it, or the next key would arrive as Alt with that key.
+tg_tmux_key() {
+  case "$1" in
+    Esc) echo Escape ;;
+    Backspace) echo BSpace ;;
+    Ins) echo IC ;;
+    Del) echo DC ;;
+    PgUp) echo PPage ;;
+    PgDn) echo NPage ;;
+    Shift-F*) echo "S-${1#Shift-}" ;;
+    Ctrl-Left | Ctrl-Right) echo "C-${1#Ctrl-}" ;;
+    *) echo "$1" ;;
+  esac
+}
 tg_keys() {
   local key
   for key in "$@"; do
+    key=$(tg_tmux_key "$key")
     tg_tmux send-keys -t tg "$key"
-    case "$key" in Escape | Esc) sleep 0.3 ;; *) sleep 0.02 ;; esac
+    if [ "$key" = Escape ]; then sleep 0.3; else sleep 0.02; fi
   done
 }
 tg_type() { tg_tmux send-keys -t tg -l "$1"; }

@@ -2,7 +2,7 @@
 # Start-up as a user sees it: the banner, a key, the sheet with its column
 # letters, row numbers and key help; the cell cursor moved by the arrow,
 # page, Home, End and Ctrl keys; Shift-F10 with N going back to the sheet and
-# with Y ending the program with status 0.
+# with Y ending the program with status 0; the stand-in keys.
 source "$(dirname "$0")/lib.sh" "$1"
 
 frame_row() { printf ' \u2551%-76s\u2551\n' "$(tg_at $(($1 - 2)) "$2")"; }
@@ -72,11 +72,11 @@ move Up ">A0 :"
 move Up ">A0 :"
 tg_pass "arrow keys"
 
-move PageDown ">A19 :"
+move PgDn ">A19 :"
 expect_sheet 19 0
-move C-Right ">H19 :"
+move Ctrl-Right ">H19 :"
 expect_sheet 19 7
-move C-Left ">G19 :"
+move Ctrl-Left ">G19 :"
 expect_sheet 19 0
 move End ">G57 :"
 expect_sheet 57 0
@@ -84,14 +84,25 @@ move Home ">A0 :"
 expect_sheet 0 0
 tg_pass "page, Ctrl, Home and End keys"
 
-tg_keys S-F10
+tg_keys Shift-F10
 tg_wait_row 1 "$(tg_at 21 "Are you sure you want to exit, (Y/N) ?")"
 tg_keys n
 tg_wait_row 1 ">A0 :"
 expect_sheet 0 0
 tg_pass "Shift-F10 then N returns to the sheet"
 
-tg_keys S-F10
+# Stand-ins for terminals without Ctrl-arrows or Shift-F keys.
+move S-Right ">H0 :"
+expect_sheet 0 7
+move M-Left ">G0 :"
+expect_sheet 0 0
+tg_keys M-0
+tg_wait_row 1 "$(tg_at 21 "Are you sure you want to exit, (Y/N) ?")"
+tg_keys n
+tg_wait_row 1 ">G0 :"
+tg_pass "Shift-Right, Alt-Left and Alt-0 stand in for Ctrl-Right, Ctrl-Left and Shift-F10"
+
+tg_keys Shift-F10
 tg_wait_row 1 "$(tg_at 21 "Are you sure you want to exit, (Y/N) ?")"
 tg_keys y
 status=$(tg_exit_status)
