@@ -1,43 +1,67 @@
 #include "formula/number_text.h"
 
-#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tg {
 
+namespace {
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+
+// to_chars rounds a tie to the even digit; a dropped 5 must round up. A tie
+// means magnitude * 10^k is exactly digits + 0.5, which is only possible for
+// k from -1 to 10 (a float holds 24 bits), and there the product is exact.
+bool isTieBelow(double magnitude, long digits, int k) {
+  const double half = static_cast<double>(digits) + 0.5;
+  if (k >= 0 && k <= 11) return magnitude * kPowersOfTen[k] == half;
+  return k == -1 && magnitude == half * 10;
+}
+
+}  // namespace
+
 std::string numberText(float value) {
   if (!std::isfinite(value)) return "ERROR";  // the engine never stores one; make it visible if it did
-  std::string text(1, std::signbit(value) && value != 0 ? '-' : ' ');
+  std::string text(1, value < 0 ? '-' : ' ');
   if (value == 0) return text + "0";
 
-  // Seven significant digits, rounded, as d.dddddde+XX.
+  // Seven significant digits as d.dddddde+XX.
+  const double magnitude = std::fabs(static_cast<double>(value));
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(value)));
-  std::string digits{buf[0]};
-  digits.append(buf + 2, 6);
-  int leadExponent = std::atoi(buf + 9);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 6).ptr;
+  char digits[7] = {buf[0], buf[2], buf[3], buf[4], buf[5], buf[6], buf[7]};
+  int leadExponent = 0;
+  std::from_chars(buf[9] == '+' ? buf + 10 : buf + 9, end, leadExponent);
 
-  const int n = static_cast<int>(digits.size());
+  long number = 0;
+  for (char d : digits) number = number * 10 + (d - '0');
+  if (number % 2 == 0 && isTieBelow(magnitude, number, 6 - leadExponent)) {
+    ++number;  // an even number below 9999999: no carry into a new digit
+    for (int i = 6; i >= 0; --i, number /= 10) digits[i] = static_cast<char>('0' + number % 10);
+  }
+
+  int n = 7;
+  while (n > 1 && digits[n - 1] == '0') --n;
   const int e = leadExponent - (n - 1);  // exponent of the last kept digit
   if (e >= -7 && e + n <= 7) {
     const int integerDigits = e + n;
     if (integerDigits > 0) {
-      text += digits.substr(0, std::min(n, integerDigits));
-      if (n < integerDigits) text += std::string(integerDigits - n, '0');
-      if (n > integerDigits) text += "." + digits.substr(integerDigits);
+      const int whole = integerDigits < n ? integerDigits : n;
+      text.append(digits, static_cast<std::size_t>(whole));
+      text.append(static_cast<std::size_t>(integerDigits - whole), '0');
+      if (n > integerDigits) text.append(1, '.').append(digits + integerDigits, static_cast<std::size_t>(n - integerDigits));
     } else {
-      text += "." + std::string(-integerDigits, '0') + digits;
+      text.append(1, '.').append(static_cast<std::size_t>(-integerDigits), '0').append(digits, static_cast<std::size_t>(n));
     }
     return text;
   }
-  text += digits.substr(0, 1);
-  if (n > 1) text += "." + digits.substr(1);
-  char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", leadExponent < 0 ? '-' : '+', std::abs(leadExponent));
-  return text + exponent;
+  text.append(1, digits[0]);
+  if (n > 1) text.append(1, '.').append(digits + 1, static_cast<std::size_t>(n - 1));
+  const int exponentSize = std::abs(leadExponent);
+  text.append(1, 'E').append(1, leadExponent < 0 ? '-' : '+');
+  if (exponentSize < 10) text.append(1, '0');
+  text += std::to_string(exponentSize);
+  return text;
 }
 
 }  // namespace tg

@@ -1,0 +1,117 @@
+#include "formula/arguments.h"
+
+#include "formula/fault_check.h"
+#include "formula/formula_errors.h"
+#include "formula/references.h"
+#include "formula/round_half_even.h"
+#include "sheet/text_value.h"
+
+namespace tg {
+
+namespace {
+
+struct ArgumentReader {
+  ArgumentReader(Program& program, std::string* comparisonText) : p(program), comparison(comparisonText) {}
+
+  Program& p;
+  std::string* comparison;  // only @IF reads comparisons
+  std::string text;
+  bool cell = false;
+  int column = 0;
+
+  void finishArgument() {
+    FormulaState& f = p.formula;
+    if (cell) {
+      fetchCellValue(p, checkedInt16(roundHalfEven(textValue(text))), column);
+    } else {
+      operandSlot(f, f.nextSlot) = checkedSingle(textValue(text));
+    }
+    ++f.nextSlot;
+    text.clear();
+    cell = false;
+  }
+
+  // "<", ">", "=" and the character that may follow them.
+  void readComparison(std::string& w, std::size_t& i) {
+    const char c = w[i];
+    *comparison = c == '<' ? "LESS THAN" : c == '>' ? "GREATER THAN" : "EQUALS";
+    const char next = i + 1 < w.size() ? w[i + 1] : '\0';
+    if (next == '=') {
+      *comparison += " OR EQUAL";
+      ++i;
+    } else if (c == '<' && next == '>') {
+      *comparison += "GREATER THAN";
+      ++i;
+    }
+  }
+
+  bool read(int openPos) {
+    FormulaState& f = p.formula;
+    f.formulaError.clear();
+    std::string& w = f.workFormula;
+    if (openPos < 1 || openPos > static_cast<int>(w.size())) {
+      f.formulaError = "ERROR";
+      return false;
+    }
+    w[static_cast<std::size_t>(openPos - 1)] = '|';
+    for (std::size_t i = static_cast<std::size_t>(openPos); i < w.size(); ++i) {
+      const char c = w[i];
+      if (c >= 'A' && c <= 'Z') {
+        cell = true;
+        column = c - 'A';
+      } else if (c == ',') {
+        finishArgument();
+      } else if (comparison && (c == '<' || c == '>' || c == '=')) {
+        finishArgument();
+        readComparison(w, i);
+      } else if (c == ')') {
+        finishArgument();
+        w[i] = '|';
+        f.scanPos = static_cast<int>(i) + 2;
+        return true;
+      } else {
+        text.push_back(c);
+      }
+    }
+    f.formulaError = "ERROR";
+    return false;
+  }
+};
+
+}  // namespace
+
+bool readArguments(Program& p, int openPos) { return ArgumentReader(p, nullptr).read(openPos); }
+
+bool readComparisonArguments(Program& p, int openPos, std::string& comparison) {
+  comparison.clear();
+  return ArgumentReader(p, &comparison).read(openPos);
+}
+
+bool readCallArguments(Program& p, int openPos, int count, CallForm form) {
+  FormulaState& f = p.formula;
+  const int first = f.nextSlot;
+  if (!readArguments(p, openPos)) {
+    if (form == CallForm::Strict) reportFormulaError(p);
+    return false;
+  }
+  if (f.nextSlot != first + count) {
+    reportWrongArgumentCount(p);
+    return false;
+  }
+  if (form == CallForm::Strict && !f.formulaError.empty()) {
+    reportFormulaError(p);
+    return false;
+  }
+  return true;
+}
+
+void storeCallValue(Program& p, int first, double value) {
+  FormulaState& f = p.formula;
+  operandSlot(f, first) = checkedSingle(value);
+  // The argument slots given back hold 0 again, as unused slots do, so a
+  // later fetch that fails leaves 0 behind.
+  for (int k = first + 1; k < f.nextSlot; ++k) operandSlot(f, k) = 0;
+  f.nextSlot = first + 1;
+}
+
+}  // namespace tg

@@ -1,0 +1,28 @@
+// Evaluating one formula cell: the walk over its formula that gives every
+// operand a value in its slot (numbers, references, @functions, steam
+// calls), the evaluator over the same text, and the result or the error
+// stored in the cell. The FORMULA prompt is in formula_entry.h, the sweeps
+// in recalculation.h.
+#pragma once
+
+#include <string>
+
+#include "sheet/program.h"
+
+namespace tg {
+
+inline const std::string kNoCalcText = "  no calc ";
+
+enum class EvaluationOutcome {
+  Stored,     // the value is the cell's text
+  EmptyCell,  // a reference met an empty cell: nothing shown
+  Failed,     // any other error, shown or not
+};
+
+// Evaluates cellFormula of (evalRow, evalCol) in evalMode. Every run-time
+// fault during the evaluation becomes " Evaluation error in Formula ". In
+// mode 0 a failure leaves "  no calc " in the cell; in the sweep modes the
+// cell keeps its text, "  no calc " or "ERROR" as the error dictates.
+EvaluationOutcome evaluateCell(Program& p);
+
+}  // namespace tg

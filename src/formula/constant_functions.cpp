@@ -1,0 +1,36 @@
+// @PI, @VERSION and @MEMORY: a value into the next slot, scanPos past the
+// name (the walk then passes over the operator after it).
+#include "formula/constant_functions.h"
+
+#include <cmath>
+
+#include "formula/fault_check.h"
+#include "formula/function_handlers.h"
+
+namespace tg {
+
+namespace {
+constexpr double kTextSpace = 65536;
+}
+
+void constantFunction(Program& p, const FunctionEntry& entry) {
+  FormulaState& f = p.formula;
+  operandSlot(f, f.nextSlot) = checkedSingle(entry.value(p));
+  ++f.nextSlot;
+  f.scanPos += static_cast<int>(entry.name.size());
+}
+
+double piValue(const Program&) { return 4 * checkedSingle(std::atan(1.0)); }
+
+double versionValue(const Program&) { return kProgramVersion; }
+
+double freeTextMemory(const Program& p) {
+  double used = 0;
+  for (int r = 0; r < kRowCount; ++r) {
+    for (int c = 0; c < kColCount; ++c)
+      used += static_cast<double>(p.sheet.cellText[r][c].size() + p.sheet.cellFormula[r][c].size());
+  }
+  return used < kTextSpace ? kTextSpace - used : 0;
+}
+
+}  // namespace tg

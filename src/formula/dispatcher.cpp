@@ -1,0 +1,102 @@
+#include "formula/dispatcher.h"
+
+#include <array>
+
+#include "formula/constant_functions.h"
+#include "formula/formula_errors.h"
+#include "formula/function_handlers.h"
+#include "formula/maths_functions.h"
+
+namespace tg {
+
+namespace {
+
+using RS = RangeStatistic;
+
+constexpr FunctionEntry numeric(std::string_view name, int count, double (*compute)(Arguments)) {
+  return {name, numericFunction, count, compute};
+}
+constexpr FunctionEntry constant(std::string_view name, double (*value)(const Program&)) {
+  return {name, constantFunction, 0, nullptr, value};
+}
+constexpr FunctionEntry range(std::string_view name, RangeStatistic statistic) {
+  return {name, rangeFunction, kArgumentsVary, nullptr, nullptr, statistic};
+}
+// The engineering functions' argument counts live with their computations.
+constexpr FunctionEntry turbine(std::string_view name) { return {name, turbineFunction}; }
+
+// No name begins with an earlier, shorter one, so the order decides only
+// what a text such as @SUMS is taken for.
+constexpr std::array<FunctionEntry, 49> kFunctions = {
+    FunctionEntry{"@IF", ifFunction, 4},
+    numeric("@FF", 3, frictionFactor),
+    constant("@PI", piValue),
+    numeric("@EXP", 1, exponential),
+    numeric("@INT", 1, wholePart),
+    numeric("@LN(", 1, naturalLogarithm),
+    numeric("@LOG", 1, decimalLogarithm),
+    numeric("@SIN", 1, sine),
+    numeric("@COS", 1, cosine),
+    numeric("@TAN", 1, tangent),
+    range("@SUM", RS::Sum),
+    range("@AVG", RS::Average),
+    range("@MAX", RS::Maximum),
+    range("@MIN", RS::Minimum),
+    numeric("@ABS", 1, absoluteValue),
+    numeric("@SQRT", 1, squareRoot),
+    turbine("@UEEP"),
+    turbine("@ELEP"),
+    FunctionEntry{"@COLOR", colourFunction},
+    range("@COUNT", RS::Count),
+    numeric("@ROUND", 2, roundToPower),
+    FunctionEntry{"@CURVE", curveFunction, 1},
+    FunctionEntry{"@SOUND", soundFunction, 2},
+    numeric("@LINEAR", 5, linearInterpolation),
+    numeric("@ARCSIN", 1, arcSine),
+    numeric("@ARCCOS", 1, arcCosine),
+    numeric("@ARCTAN", 1, arcTangent),
+    turbine("@GE_IPS"),
+    turbine("@GE_RHS"),
+    numeric("@F_TO_C", 1, fahrenheitToCelsius),
+    numeric("@C_TO_F", 1, celsiusToFahrenheit),
+    FunctionEntry{"@CHOOSE", chooseFunction},
+    turbine("@GE_HPS1"),
+    turbine("@GE_HPS2"),
+    turbine("@GE_GL_B"),
+    turbine("@GE_GL_A"),
+    turbine("@GE_ML_B"),
+    turbine("@GE_ML_A"),
+    numeric("@RADIANS", 1, degreesToRadians),
+    numeric("@DEGREES", 1, radiansToDegrees),
+    constant("@VERSION", versionValue),
+    turbine("@GE_RHELH"),
+    turbine("@GE_HPELH"),
+    turbine("@GE_NRHELH"),
+    turbine("@GE_NON_RH"),
+    turbine("@GE_DELEP0"),
+    FunctionEntry{"@ITER", iterateFunction, 3},
+    range("@LEN", RS::Length),
+    constant("@MEMORY", freeTextMemory),
+};
+
+}  // namespace
+
+std::span<const FunctionEntry> functionTable() { return kFunctions; }
+
+int openPosition(const Program& p, const FunctionEntry& entry) {
+  const int afterName = p.formula.scanPos + static_cast<int>(entry.name.size());
+  return entry.name.back() == '(' ? afterName - 1 : afterName;
+}
+
+void dispatchFunction(Program& p) {
+  const std::string_view text = std::string_view(p.formula.workFormula).substr(static_cast<std::size_t>(p.formula.scanPos - 1));
+  for (const FunctionEntry& entry : kFunctions) {
+    if (text.starts_with(entry.name)) {
+      entry.handler(p, entry);
+      return;
+    }
+  }
+  reportFormulaError(p);
+}
+
+}  // namespace tg

@@ -1,0 +1,44 @@
+// The @function dispatcher: one table of names in dispatch order, each row
+// naming its handler and what the handler needs (argument count, the
+// computation of a numeric function, the statistic of a range function).
+// A new @function is one row plus its handler.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "sheet/program.h"
+
+namespace tg {
+
+struct FunctionEntry;
+// Entered with scanPos on the "@" and nextSlot naming the call's slot; like
+// every operand handler it stores one value and advances nextSlot, or sets
+// formulaError, or reports the error.
+using FunctionHandler = void (*)(Program& p, const FunctionEntry& entry);
+
+enum class RangeStatistic { Sum, Average, Maximum, Minimum, Count, Length };
+
+constexpr int kArgumentsVary = -1;  // argument lists and ranges of any length
+
+struct FunctionEntry {
+  std::string_view name;
+  FunctionHandler handler;
+  int argumentCount = kArgumentsVary;
+  double (*compute)(std::span<const float> args) = nullptr;  // numeric functions
+  double (*value)(const Program& p) = nullptr;               // functions without an argument list
+  RangeStatistic statistic = RangeStatistic::Sum;            // range functions
+};
+
+// The rows in dispatch order; the first name the text at the "@" begins
+// with wins.
+std::span<const FunctionEntry> functionTable();
+
+// At scanPos on the "@". An unknown name is reported as " ERROR in Formula ".
+void dispatchFunction(Program& p);
+
+// The 1-based position of the "(" after the call's name ("@LN(" holds its
+// own parenthesis).
+int openPosition(const Program& p, const FunctionEntry& entry);
+
+}  // namespace tg

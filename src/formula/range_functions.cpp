@@ -1,0 +1,107 @@
+// @SUM, @AVG, @MAX, @MIN, @COUNT and @LEN: one walk over the range, column
+// by column, reading every cell's text as a number (a label or an empty
+// cell counts as 0), then the statistic the row of the table asks for.
+#include <algorithm>
+
+#include "formula/arguments.h"
+#include "formula/fault_check.h"
+#include "formula/formula_errors.h"
+#include "formula/function_handlers.h"
+#include "formula/references.h"
+#include "sheet/text_value.h"
+
+namespace tg {
+
+namespace {
+
+struct RangeTotals {
+  float sum = 0;
+  double length = 0;  // characters of all the texts
+  int count = 0;      // cells that @COUNT counts
+  float maximum = 0, minimum = 0;
+  bool anyCell = false;
+};
+
+float cellValue(const Program& p, int row, int col) {
+  checkCellIndex(row, col);
+  return checkedSingle(textValue(p.sheet.cellText[row][col]));
+}
+
+// A cell counts when its value is not 0; a 0 only when typed bare, every
+// character a digit or "." (a zero entered on the sheet is padded with
+// blanks and does not count).
+bool counted(const std::string& text, float value) {
+  if (text.empty()) return false;
+  if (value != 0) return true;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+RangeTotals visitRange(const Program& p) {
+  const FormulaState& f = p.formula;
+  RangeTotals t;
+  for (int c = f.refCol; c <= f.rangeLastCol; ++c) {
+    for (int r = f.refRow; r <= f.rangeLastRow; ++r) {
+      const float v = cellValue(p, r, c);
+      const std::string& text = p.sheet.cellText[r][c];
+      t.sum = checkedSingle(double(t.sum) + v);
+      t.length += static_cast<double>(text.size());
+      if (counted(text, v)) ++t.count;
+      t.maximum = t.anyCell ? std::max(t.maximum, v) : v;
+      t.minimum = t.anyCell ? std::min(t.minimum, v) : v;
+      t.anyCell = true;
+    }
+  }
+  return t;
+}
+
+// The range after a function's name; one cell given alone is both corners.
+bool readFormulaRange(Program& p, int openPos) {
+  FormulaState& f = p.formula;
+  const bool twoCorners = readRangeArgument(p, openPos);
+  if (!f.formulaError.empty()) return false;
+  if (!twoCorners) {
+    f.refRow = f.rangeLastRow;
+    f.refCol = f.rangeLastCol;
+  }
+  return true;
+}
+
+}  // namespace
+
+void rangeFunction(Program& p, const FunctionEntry& entry) {
+  FormulaState& f = p.formula;
+  const int first = f.nextSlot;
+  if (!readFormulaRange(p, openPosition(p, entry))) return;  // the walk stops on the reader's error
+  const RangeTotals t = visitRange(p);
+  // A range whose first corner lies past its second visits no cell; its
+  // extremes are the first corner's value.
+  auto extreme = [&](float found) { return t.anyCell ? found : cellValue(p, f.refRow, f.refCol); };
+  double value = 0;
+  switch (entry.statistic) {
+    case RangeStatistic::Sum:
+      value = t.sum;
+      break;
+    case RangeStatistic::Average:
+      if (t.count <= 0) {
+        reportFormulaError(p);
+        return;
+      }
+      value = double(t.sum) / t.count;
+      break;
+    case RangeStatistic::Maximum:
+      value = extreme(t.maximum);
+      break;
+    case RangeStatistic::Minimum:
+      value = extreme(t.minimum);
+      break;
+    case RangeStatistic::Count:
+      value = t.count;
+      break;
+    case RangeStatistic::Length:
+      value = t.length;
+      break;
+  }
+  storeCallValue(p, first, value);
+}
+
+}  // namespace tg

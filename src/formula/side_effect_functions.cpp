@@ -1,0 +1,76 @@
+// @COLOR, @SOUND and @ITER act besides giving a value: they colour a cell,
+// sound a tone, or tell the recalculation to sweep again. Each still takes
+// exactly one operand slot (the colour number, the frequency, the new
+// value), so operands after the call keep their places.
+#include <cmath>
+
+#include "formula/arguments.h"
+#include "formula/fault_check.h"
+#include "formula/formula_errors.h"
+#include "formula/function_handlers.h"
+#include "formula/number_text.h"
+#include "formula/references.h"
+#include "formula/round_half_even.h"
+
+namespace tg {
+
+namespace {
+constexpr int kHighestColour = 31;  // 16 colours, and 16 more blinking
+constexpr double kLowestTone = 37, kHighestTone = 32767, kLongestTone = 65535;
+}  // namespace
+
+// @COLOR(A1,14), @COLOR(A1..14), @COLOR(A1,B14): the first corner is the
+// cell, the second corner's row number the colour.
+void colourFunction(Program& p, const FunctionEntry& entry) {
+  FormulaState& f = p.formula;
+  const int first = f.nextSlot;
+  const bool twoCorners = readRangeArgument(p, openPosition(p, entry));
+  if (!f.formulaError.empty()) return;
+  if (!twoCorners) {
+    reportWrongArgumentCount(p);
+    return;
+  }
+  checkCellIndex(f.refRow, f.refCol);
+  const int colour = f.rangeLastRow;
+  if (colour < 0 || colour > kHighestColour) {
+    reportIncorrectValues(p);
+    return;
+  }
+  f.pendingColours.push_back({f.refRow, f.refCol, colour});
+  storeCallValue(p, first, colour);
+}
+
+// @SOUND(frequency, duration in clock ticks); its value is the frequency.
+void soundFunction(Program& p, const FunctionEntry& entry) {
+  const int first = p.formula.nextSlot;
+  if (!readCallArguments(p, openPosition(p, entry), entry.argumentCount, CallForm::Lenient)) return;
+  const float frequency = p.formula.operandSlots[static_cast<std::size_t>(first)];
+  const double hertz = roundHalfEven(frequency);
+  const double ticks = roundHalfEven(p.formula.operandSlots[static_cast<std::size_t>(first + 1)]);
+  if (!(hertz >= kLowestTone && hertz <= kHighestTone && ticks >= 0 && ticks <= kLongestTone))
+    throw EvaluationFault("tone out of range");
+  p.platform.tone(static_cast<int>(hertz), static_cast<int>(ticks));
+  storeCallValue(p, first, frequency);
+}
+
+// @ITER(new value, old value, tolerance): the recalculation sweeps again
+// until the two values agree within the tolerance; the last @ITER of a
+// sweep decides. Its value is the new value.
+void iterateFunction(Program& p, const FunctionEntry& entry) {
+  FormulaState& f = p.formula;
+  const int first = f.nextSlot;
+  if (!readCallArguments(p, openPosition(p, entry), entry.argumentCount, CallForm::Lenient)) return;
+  const float newValue = f.operandSlots[static_cast<std::size_t>(first)];
+  const float oldValue = f.operandSlots[static_cast<std::size_t>(first + 1)];
+  const float tolerance = f.operandSlots[static_cast<std::size_t>(first + 2)];
+  f.iterateAgain = 1;
+  Console& con = p.console;
+  con.writeAt(3, 1, kBlankLine);
+  con.locate(3, 1);
+  con.printLine("v1=" + printedNumber(newValue) + " v2=" + printedNumber(oldValue) +
+                " Tolerance=" + printedNumber(tolerance));
+  if (std::fabs(checkedSingle(double(newValue) - oldValue)) < tolerance) f.iterateAgain = 0;
+  storeCallValue(p, first, newValue);
+}
+
+}  // namespace tg

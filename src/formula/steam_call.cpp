@@ -1,0 +1,92 @@
+#include "formula/steam_call.h"
+
+#include <string_view>
+
+#include "engineering/steam_properties.h"
+#include "formula/arguments.h"
+#include "formula/fault_check.h"
+#include "formula/formula_errors.h"
+
+namespace tg {
+
+namespace {
+
+constexpr std::size_t kLongestMode = 6;
+
+// Saturation modes give one property, the others two.
+int argumentsNeeded(std::string_view mode) { return mode.find("SAT") != std::string_view::npos ? 1 : 2; }
+
+float property(const SteamState& s, char letter) {
+  switch (letter) {
+    case 'P':
+      return s.P;
+    case 'T':
+      return s.T;
+    case 'H':
+      return s.H;
+    case 'S':
+      return s.S;
+    default:
+      return s.V;
+  }
+}
+
+}  // namespace
+
+void steamPropertyCall(Program& p) {
+  FormulaState& f = p.formula;
+  const std::size_t letterAt = static_cast<std::size_t>(f.scanPos - 1);
+  const char wanted = f.workFormula[letterAt];
+  const std::size_t modeAt = letterAt + 2;
+  const std::size_t open = f.workFormula.find('(', modeAt);
+  if (open == std::string::npos || open - modeAt > kLongestMode) {
+    reportFormulaError(p);
+    return;
+  }
+  const std::string mode = f.workFormula.substr(modeAt, open - modeAt);
+
+  const int k = f.nextSlot;
+  const bool closed = readArguments(p, static_cast<int>(open) + 1);
+  const int given = f.nextSlot - k;
+  f.nextSlot = k;
+  if (!closed || !f.formulaError.empty()) {
+    reportFormulaError(p);
+    return;
+  }
+  if (given < argumentsNeeded(mode)) {
+    reportIncorrectValues(p);
+    return;
+  }
+  const float firstValue = f.operandSlots[static_cast<std::size_t>(k)];
+  const float secondValue = given > 1 ? f.operandSlots[static_cast<std::size_t>(k + 1)] : 0;
+  SteamState state;
+  state.P = state.T = state.H = state.S = state.V = secondValue;
+  switch (mode.empty() ? '\0' : mode[0]) {
+    case 'P':
+      if (firstValue <= 0) {
+        reportIncorrectValues(p);
+        return;
+      }
+      state.P = firstValue;
+      break;
+    case 'T':
+      state.T = firstValue;
+      break;
+    case 'H':
+      state.H = firstValue;
+      break;
+    default:
+      reportIncorrectValues(p);
+      return;
+  }
+  steamProperties(mode, state);
+  if (state.errorCode != 0) {
+    reportIncorrectValues(p);
+    return;
+  }
+  // The arguments past the first were read and are given back.
+  f.nextSlot = k + given;
+  storeCallValue(p, k, property(state, wanted));
+}
+
+}  // namespace tg

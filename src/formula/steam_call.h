@@ -1,0 +1,15 @@
+// Steam-property calls written with the wanted property's letter before the
+// "@": H@PT(B3,B4) is the enthalpy at the pressure in B3 and the
+// temperature in B4. The mode text (PT, TSAT, PSATV, ...) goes to
+// steamProperties unchanged; its first letter names the first argument.
+#pragma once
+
+#include "sheet/program.h"
+
+namespace tg {
+
+// At scanPos on the letter (P, T, H, S or V); stores the property in slot
+// nextSlot, or reports "Incorrect values" or " ERROR in Formula ".
+void steamPropertyCall(Program& p);
+
+}  // namespace tg
