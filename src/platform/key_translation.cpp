@@ -1,6 +1,8 @@
 #include "platform/key_translation.h"
 
 #include <array>
+#include <charconv>
+#include <string>
 
 #include "platform/cp437.h"
 
@@ -115,18 +117,41 @@ void swallowSequence(char32_t introducer, const PendingInput& pending) {
   }
 }
 
-}  // namespace
+// A function key of the VT220 family in xterm's numbering: from F11 on its
+// keys are xterm's two higher (F11..F20 are Shift-F1..F10, F13..F22 there).
+std::string xtermNumbering(std::string_view keyName) {
+  constexpr std::string_view prefix = "KEY_F(";
+  if (keyName.substr(0, prefix.size()) != prefix) return std::string(keyName);
+  int number = 0;
+  const char* first = keyName.data() + prefix.size();
+  const char* last = keyName.data() + keyName.size();
+  auto [end, error] = std::from_chars(first, last, number);
+  if (error != std::errc() || std::string_view(end, last - end) != ")" || number < 11)
+    return std::string(keyName);
+  return std::string(prefix) + std::to_string(number + 2) + ")";
+}
 
-std::optional<KeyEvent> translateKey(const TerminalInput& input) {
+std::optional<KeyEvent> lookUp(const TerminalInput& input) {
   for (const Row& row : kRows)
     if (matches(row, input)) return row.key;
   if (input.kind == TerminalInput::Kind::Key || input.alt) return std::nullopt;
   return typedCharacter(input.character);
 }
 
-std::optional<KeyEvent> decodeKey(const TerminalInput& first, const PendingInput& pending) {
+}  // namespace
+
+std::optional<KeyEvent> translateKey(const TerminalInput& input, ShiftedFunctionKeys numbering) {
+  if (numbering == ShiftedFunctionKeys::FromF13 || input.kind != TerminalInput::Kind::Key) return lookUp(input);
+  std::string renamed = xtermNumbering(input.keyName);
+  TerminalInput xtermInput = input;
+  xtermInput.keyName = renamed;
+  return lookUp(xtermInput);
+}
+
+std::optional<KeyEvent> decodeKey(const TerminalInput& first, const PendingInput& pending,
+                                  ShiftedFunctionKeys numbering) {
   bool escape = first.kind == TerminalInput::Kind::Character && first.character == 27 && !first.alt;
-  if (!escape) return translateKey(first);
+  if (!escape) return translateKey(first, numbering);
   std::optional<TerminalInput> next = pending();
   if (!next) return ordinary(ascii::Esc);
   if (next->kind == TerminalInput::Kind::Character) {
@@ -138,7 +163,7 @@ std::optional<KeyEvent> decodeKey(const TerminalInput& first, const PendingInput
     }
   }
   next->alt = true;
-  return translateKey(*next);
+  return translateKey(*next, numbering);
 }
 
 }  // namespace tg

@@ -24,8 +24,14 @@ struct TerminalInput {
   static TerminalInput key(std::string_view name, bool alt = false) { return {Kind::Key, 0, name, alt}; }
 };
 
+// How the terminal numbers Shift-F1..F10: xterm and its kin as F13..F22,
+// the numbering of the table; the VT220 family (the Linux console, rxvt) as
+// F11..F20, so that there F11 and F12 cannot be told from Shift-F1, Shift-F2.
+enum class ShiftedFunctionKeys { FromF13, FromF11 };
+
 // One input to one key; nothing for keys the program has no use for.
-std::optional<KeyEvent> translateKey(const TerminalInput& input);
+std::optional<KeyEvent> translateKey(const TerminalInput& input,
+                                     ShiftedFunctionKeys numbering = ShiftedFunctionKeys::FromF13);
 
 // Gives the input that has already arrived behind the one being decoded,
 // without waiting; nothing when there is none.
@@ -36,6 +42,7 @@ using PendingInput = std::function<std::optional<TerminalInput>()>;
 // with Alt (Alt-1..Alt-0 stand in for Shift-F1..F10, Alt-Left/Right for
 // Ctrl-Left/Right); an escape sequence that the terminal description does not
 // know is swallowed whole so that its bytes are not typed into the sheet.
-std::optional<KeyEvent> decodeKey(const TerminalInput& first, const PendingInput& pending);
+std::optional<KeyEvent> decodeKey(const TerminalInput& first, const PendingInput& pending,
+                                  ShiftedFunctionKeys numbering = ShiftedFunctionKeys::FromF13);
 
 }  // namespace tg

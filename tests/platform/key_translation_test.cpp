@@ -95,6 +95,29 @@ TEST(KeyTranslation, OneInputToOneKey) {
   }
 }
 
+// The Linux console and rxvt send Shift-F1..F10 as their F11..F20.
+TEST(KeyTranslation, FunctionKeysOfTheVt220Family) {
+  struct Case {
+    const char* name;
+    std::optional<KeyEvent> key;
+  };
+  const Case cases[] = {
+      {"KEY_F(1)", named("F1")},         {"KEY_F(10)", named("F10")},
+      {"KEY_F(11)", named("Shift-F1")},  {"KEY_F(14)", named("Shift-F4")},
+      {"KEY_F(15)", named("Shift-F5")},  {"KEY_F(18)", named("Shift-F8")},
+      {"KEY_F(20)", named("Shift-F10")}, {"KEY_F(21)", std::nullopt},
+      {"KEY_F(22)", std::nullopt},       {"KEY_F(9", std::nullopt},
+      {"KEY_LEFT", named("Left")},       {"kLFT5", named("Ctrl-Left")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(describe(translateKey(Input::key(c.name), ShiftedFunctionKeys::FromF11)), describe(c.key));
+  }
+  auto nothingPending = []() -> std::optional<Input> { return std::nullopt; };
+  EXPECT_EQ(describe(decodeKey(Input::key("KEY_F(13)"), nothingPending, ShiftedFunctionKeys::FromF11)),
+            "Shift-F3");
+}
+
 // Decoding reads what has already arrived behind the first input.
 struct Decoding {
   std::optional<KeyEvent> key;

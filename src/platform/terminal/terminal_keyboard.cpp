@@ -1,10 +1,25 @@
 #include "platform/terminal/terminal_keyboard.h"
 
+#include <cstring>
+
 #include <curses.h>
 
 namespace tg {
 
-TerminalKeyboard::TerminalKeyboard() {
+namespace {
+
+// xterm and its kin send Shift-F1 with a modifier parameter ("\E[1;2P");
+// the VT220 family sends it as one of its own function keys ("\E[25~" is
+// F13 there, and Shift-F3).
+ShiftedFunctionKeys terminalNumbering() {
+  const char* f13 = tigetstr("kf13");
+  bool known = f13 != nullptr && f13 != reinterpret_cast<const char*>(-1);
+  return known && std::strstr(f13, ";2") == nullptr ? ShiftedFunctionKeys::FromF11 : ShiftedFunctionKeys::FromF13;
+}
+
+}  // namespace
+
+TerminalKeyboard::TerminalKeyboard() : numbering_(terminalNumbering()) {
   keypad(stdscr, TRUE);
   set_escdelay(25);  // a lone Esc is told from an escape sequence within 25 ms
 }
@@ -29,7 +44,7 @@ std::optional<TerminalInput> TerminalKeyboard::fetch(int timeoutMs, std::string&
 TerminalKeyboard::Reading TerminalKeyboard::read(int timeoutMs) {
   Reading reading;
   std::optional<TerminalInput> first = fetch(timeoutMs, firstName_);
-  if (first) reading.key = decodeKey(*first, [this] { return fetch(0, pendingName_); });
+  if (first) reading.key = decodeKey(*first, [this] { return fetch(0, pendingName_); }, numbering_);
   reading.resized = resizeSeen_;
   resizeSeen_ = false;
   return reading;

@@ -27,6 +27,7 @@ class TerminalKeyboard {
  private:
   std::optional<TerminalInput> fetch(int timeoutMs, std::string& nameStore);
 
+  ShiftedFunctionKeys numbering_;
   std::string firstName_, pendingName_;
   bool resizeSeen_ = false;
 };
