@@ -4,6 +4,11 @@
 // cursor move under 200 bytes, a full repaint under 8 KB, start-up to the
 // banner under 20 ms.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <climits>
@@ -11,12 +16,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 

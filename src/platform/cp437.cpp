@@ -50,8 +50,7 @@ using ReverseEntry = std::pair<char32_t, std::uint8_t>;
 // Glyph -> byte, sorted by glyph, built from kGlyphs at compile time.
 constexpr std::array<ReverseEntry, 255> kReverse = [] {
   std::array<ReverseEntry, 255> entries{};
-  for (int byte = 1; byte < 256; ++byte)
-    entries[byte - 1] = {kGlyphs[byte], static_cast<std::uint8_t>(byte)};
+  for (int byte = 1; byte < 256; ++byte) entries[byte - 1] = {kGlyphs[byte], static_cast<std::uint8_t>(byte)};
   std::sort(entries.begin(), entries.end());
   return entries;
 }();

@@ -34,20 +34,47 @@ TEST(Cp437, KnownGlyphs) {
   };
   const Case cases[] = {
       // the banner's double frame
-      {0xC9, U'\u2554'}, {0xCD, U'\u2550'}, {0xBB, U'\u2557'}, {0xBA, U'\u2551'}, {0xC8, U'\u255A'},
+      {0xC9, U'\u2554'},
+      {0xCD, U'\u2550'},
+      {0xBB, U'\u2557'},
+      {0xBA, U'\u2551'},
+      {0xC8, U'\u255A'},
       {0xBC, U'\u255D'},
       // single lines, blocks and shades
-      {0xB3, U'\u2502'}, {0xC4, U'\u2500'}, {0xDA, U'\u250C'}, {0xD9, U'\u2518'}, {0xC5, U'\u253C'},
-      {0xDB, U'\u2588'}, {0xDF, U'\u2580'}, {0xB0, U'\u2591'}, {0xB2, U'\u2593'},
+      {0xB3, U'\u2502'},
+      {0xC4, U'\u2500'},
+      {0xDA, U'\u250C'},
+      {0xD9, U'\u2518'},
+      {0xC5, U'\u253C'},
+      {0xDB, U'\u2588'},
+      {0xDF, U'\u2580'},
+      {0xB0, U'\u2591'},
+      {0xB2, U'\u2593'},
       // arrows and pictures of control codes
-      {0x18, U'\u2191'}, {0x19, U'\u2193'}, {0x1A, U'\u2192'}, {0x1B, U'\u2190'}, {0x01, U'\u263A'},
+      {0x18, U'\u2191'},
+      {0x19, U'\u2193'},
+      {0x1A, U'\u2192'},
+      {0x1B, U'\u2190'},
+      {0x01, U'\u263A'},
       {0x7F, U'\u2302'},
       // letters and signs
-      {'A', U'A'}, {'~', U'~'}, {0x80, U'\u00C7'}, {0x81, U'\u00FC'}, {0x9A, U'\u00DC'}, {0xA5, U'\u00D1'},
-      {0xE1, U'\u00DF'}, {0xE3, U'\u03C0'}, {0xE6, U'\u00B5'}, {0xF1, U'\u00B1'}, {0xF8, U'\u00B0'},
-      {0xFD, U'\u00B2'}, {0xFB, U'\u221A'},
+      {'A', U'A'},
+      {'~', U'~'},
+      {0x80, U'\u00C7'},
+      {0x81, U'\u00FC'},
+      {0x9A, U'\u00DC'},
+      {0xA5, U'\u00D1'},
+      {0xE1, U'\u00DF'},
+      {0xE3, U'\u03C0'},
+      {0xE6, U'\u00B5'},
+      {0xF1, U'\u00B1'},
+      {0xF8, U'\u00B0'},
+      {0xFD, U'\u00B2'},
+      {0xFB, U'\u221A'},
       // blanks
-      {0x00, U' '}, {0x20, U' '}, {0xFF, U'\u00A0'},
+      {0x00, U' '},
+      {0x20, U' '},
+      {0xFF, U'\u00A0'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.byte);
@@ -61,9 +88,9 @@ TEST(Cp437, ReverseLookup) {
     std::optional<std::uint8_t> byte;
   };
   const Case cases[] = {
-      {U' ', 0x20},        // never byte 0, whose blank it shares
-      {U'\u00B0', 0xF8},   // degree sign
-      {U'\u2554', 0xC9},   // box corner
+      {U' ', 0x20},               // never byte 0, whose blank it shares
+      {U'\u00B0', 0xF8},          // degree sign
+      {U'\u2554', 0xC9},          // box corner
       {U'\u20AC', std::nullopt},  // the euro came after the code page
       {U'\u03B2', std::nullopt},  // Greek beta: the page has only the sharp s
       {U'\0', std::nullopt},

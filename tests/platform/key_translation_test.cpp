@@ -102,12 +102,10 @@ TEST(KeyTranslation, FunctionKeysOfTheVt220Family) {
     std::optional<KeyEvent> key;
   };
   const Case cases[] = {
-      {"KEY_F(1)", named("F1")},         {"KEY_F(10)", named("F10")},
-      {"KEY_F(11)", named("Shift-F1")},  {"KEY_F(14)", named("Shift-F4")},
-      {"KEY_F(15)", named("Shift-F5")},  {"KEY_F(18)", named("Shift-F8")},
-      {"KEY_F(20)", named("Shift-F10")}, {"KEY_F(21)", std::nullopt},
-      {"KEY_F(22)", std::nullopt},       {"KEY_F(9", std::nullopt},
-      {"KEY_LEFT", named("Left")},       {"kLFT5", named("Ctrl-Left")},
+      {"KEY_F(1)", named("F1")},         {"KEY_F(10)", named("F10")},      {"KEY_F(11)", named("Shift-F1")},
+      {"KEY_F(14)", named("Shift-F4")},  {"KEY_F(15)", named("Shift-F5")}, {"KEY_F(18)", named("Shift-F8")},
+      {"KEY_F(20)", named("Shift-F10")}, {"KEY_F(21)", std::nullopt},      {"KEY_F(22)", std::nullopt},
+      {"KEY_F(9", std::nullopt},         {"KEY_LEFT", named("Left")},      {"kLFT5", named("Ctrl-Left")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,11 +150,14 @@ TEST(KeyTranslation, EscapeAndWhatFollowsIt) {
       {"Alt-Esc is one Esc", {esc, esc}, named("Esc"), 0},
       {"Alt-Left stands for Ctrl-Left", {esc, Input::key("KEY_LEFT")}, named("Ctrl-Left"), 0},
       {"an unknown control sequence is swallowed",
-       {esc, Input::typed(U'['), Input::typed(U'1'), Input::typed(U';'), Input::typed(U'9'), Input::typed(U'D'),
-        Input::typed(U'q')},
-       std::nullopt, 1},
-      {"an unknown SS3 sequence is swallowed", {esc, Input::typed(U'O'), Input::typed(U'z'), Input::typed(U'q')},
-       std::nullopt, 1},
+       {esc, Input::typed(U'['), Input::typed(U'1'), Input::typed(U';'), Input::typed(U'9'),
+        Input::typed(U'D'), Input::typed(U'q')},
+       std::nullopt,
+       1},
+      {"an unknown SS3 sequence is swallowed",
+       {esc, Input::typed(U'O'), Input::typed(U'z'), Input::typed(U'q')},
+       std::nullopt,
+       1},
       {"Alt-[ alone", {esc, Input::typed(U'[')}, std::nullopt, 0},
       {"a plain key passes", {Input::key("KEY_F(9)"), Input::typed(U'x')}, named("F9"), 1},
   };

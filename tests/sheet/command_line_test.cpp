@@ -51,11 +51,21 @@ TEST(CommandLine, OptionsAreRead) {
 
 TEST(CommandLine, MistakesAreRefusedWithAReason) {
   const std::vector<std::vector<std::string_view>> cases = {
-      {"--bogus"},          {"-x"},           {"-"},
-      {"--quiet=yes"},      {"--printerx"},   {"--printer"},
-      {"--printer="},       {"--drive"},      {"--drive", "CD"},
-      {"--drive", "1=/x"},  {"--drive", "C="}, {"--drive=C"},
-      {"one.tg1", "two.tg1"}, {""},           {"--help", "--bogus"},
+      {"--bogus"},
+      {"-x"},
+      {"-"},
+      {"--quiet=yes"},
+      {"--printerx"},
+      {"--printer"},
+      {"--printer="},
+      {"--drive"},
+      {"--drive", "CD"},
+      {"--drive", "1=/x"},
+      {"--drive", "C="},
+      {"--drive=C"},
+      {"one.tg1", "two.tg1"},
+      {""},
+      {"--help", "--bogus"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));

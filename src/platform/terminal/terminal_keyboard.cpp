@@ -1,8 +1,8 @@
 #include "platform/terminal/terminal_keyboard.h"
 
-#include <cstring>
-
 #include <curses.h>
+
+#include <cstring>
 
 namespace tg {
 
@@ -14,7 +14,8 @@ namespace {
 ShiftedFunctionKeys terminalNumbering() {
   const char* f13 = tigetstr("kf13");
   bool known = f13 != nullptr && f13 != reinterpret_cast<const char*>(-1);
-  return known && std::strstr(f13, ";2") == nullptr ? ShiftedFunctionKeys::FromF11 : ShiftedFunctionKeys::FromF13;
+  return known && std::strstr(f13, ";2") == nullptr ? ShiftedFunctionKeys::FromF11
+                                                    : ShiftedFunctionKeys::FromF13;
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ std::optional<TerminalInput> TerminalKeyboard::fetch(int timeoutMs, std::string&
 TerminalKeyboard::Reading TerminalKeyboard::read(int timeoutMs) {
   Reading reading;
   std::optional<TerminalInput> first = fetch(timeoutMs, firstName_);
-  if (first) reading.key = decodeKey(*first, [this] { return fetch(0, pendingName_); }, numbering_);
+  if (first)
+    reading.key = decodeKey(
+        *first, [this] { return fetch(0, pendingName_); }, numbering_);
   reading.resized = resizeSeen_;
   resizeSeen_ = false;
   return reading;

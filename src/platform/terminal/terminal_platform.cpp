@@ -1,5 +1,10 @@
 #include "platform/terminal/terminal_platform.h"
 
+#include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -7,11 +12,6 @@
 #include <ctime>
 #include <string>
 #include <string_view>
-
-#include <curses.h>
-#include <langinfo.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "platform/failure.h"
 #include "platform/terminal/terminal_keyboard.h"
@@ -29,8 +29,9 @@ namespace {
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
-constexpr milliseconds kPollPaintInterval{50};  // at most 20 repaints a second while polling
-constexpr milliseconds kLongestRead{250};       // how long a signal may wait to be noticed
+constexpr milliseconds kPollPaintInterval{50};                 // at most 20 repaints a second while polling
+constexpr milliseconds kLongestRead{250};                      // how long a signal may wait to be noticed
+constexpr milliseconds kLongestWait = std::chrono::hours(24);  // "for ever" must not overflow the clock
 
 // Only the character type follows the user's locale (curses needs it for
 // UTF-8); numbers keep the C locale's decimal point. A plain C locale, as
@@ -49,7 +50,8 @@ bool hasCapability(const char* name) {
 // whether it shows colours.
 bool terminalHasColours() {
   const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') throw TerminalUnavailable("TERM is not set; start thermogrid in a terminal");
+  if (term == nullptr || *term == '\0')
+    throw TerminalUnavailable("TERM is not set; start thermogrid in a terminal");
   if (std::string_view(term) == "dumb") return false;
   int error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) {
@@ -143,11 +145,12 @@ void TerminalPlatform::present(bool force) {
 }
 
 std::optional<KeyEvent> TerminalPlatform::readKey(milliseconds timeout) {
-  Clock::time_point deadline = Clock::now() + std::max(timeout, milliseconds(0));
+  Clock::time_point deadline = Clock::now() + std::clamp(timeout, milliseconds(0), kLongestWait);
   for (;;) {
     exitOnSignal();
     auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-    auto reading = session_->keyboard->read(static_cast<int>(std::clamp(left, milliseconds(0), kLongestRead).count()));
+    auto reading =
+        session_->keyboard->read(static_cast<int>(std::clamp(left, milliseconds(0), kLongestRead).count()));
     if (reading.resized) present(true);
     if (reading.key && !session_->screen->tooSmall()) return reading.key;
     if (!reading.anything() && Clock::now() >= deadline) return std::nullopt;

@@ -1,9 +1,9 @@
 #include "platform/terminal/terminal_screen.h"
 
+#include <curses.h>
+
 #include <array>
 #include <string>
-
-#include <curses.h>
 
 #include "platform/cp437.h"
 
@@ -102,7 +102,8 @@ void TerminalScreen::showEnlargeRequest() {
 // The text cursor shows only where the console puts it on the page being
 // shown; elsewhere curses may leave the terminal's cursor wherever it is.
 void TerminalScreen::placeCursor(const Console& console) {
-  bool visible = showing_ == Showing::Page && console.cursorVisible() && console.activePage() == console.shownPage();
+  bool visible =
+      showing_ == Showing::Page && console.cursorVisible() && console.activePage() == console.shownPage();
   if (visible) wmove(stdscr, console.cursorRow() - 1, console.cursorCol() - 1);
   leaveok(stdscr, visible ? FALSE : TRUE);
   int visibility = visible ? 1 : 0;

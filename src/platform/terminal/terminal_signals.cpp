@@ -1,10 +1,10 @@
 #include "platform/terminal/terminal_signals.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace tg {
 

@@ -5,10 +5,10 @@
 // puts the terminal back, byte by byte, and dies of the signal.
 #pragma once
 
+#include <termios.h>
+
 #include <csignal>
 #include <string_view>
-
-#include <termios.h>
 
 namespace tg {
 
