@@ -44,10 +44,9 @@ std::optional<TerminalInput> TerminalKeyboard::fetch(int timeoutMs, std::string&
 
 TerminalKeyboard::Reading TerminalKeyboard::read(int timeoutMs) {
   Reading reading;
-  std::optional<TerminalInput> first = fetch(timeoutMs, firstName_);
-  if (first)
-    reading.key = decodeKey(
-        *first, [this] { return fetch(0, pendingName_); }, numbering_);
+  auto pending = [this] { return fetch(0, pendingName_); };
+  if (std::optional<TerminalInput> first = fetch(timeoutMs, firstName_))
+    reading.key = decodeKey(*first, pending, numbering_);
   reading.resized = resizeSeen_;
   resizeSeen_ = false;
   return reading;

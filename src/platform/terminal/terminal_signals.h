@@ -7,6 +7,7 @@
 
 #include <termios.h>
 
+#include <array>
 #include <csignal>
 #include <string_view>
 
@@ -28,7 +29,7 @@ class TerminationSignals {
   int pending() const;
 
  private:
-  struct sigaction previous_[3];
+  std::array<struct sigaction, 3> previous_;  // SIGINT, SIGTERM, SIGHUP as they were
 };
 
 }  // namespace tg
