@@ -132,8 +132,9 @@ void parseNativeWorksheet(std::string_view bytes, Sheet& s) {
   lines.next("no header");  // any first line is taken
   placeCursor(s, numberItems(lines.next("no cursor line"), 4));
   for (;;) {
-    std::vector<double> position = numberItems(lines.next("no end line"), 2);
-    if (position[0] < 0) return;
+    std::string_view positionLine = lines.next("no end line");
+    if (numberItems(positionLine, 1)[0] < 0) return;
+    std::vector<double> position = numberItems(positionLine, 2);
     if (position[0] > kMaxRow + 0.5 || position[1] < -0.5 || position[1] > kMaxCol + 0.5)
       damaged("cell outside the sheet");
     const int r = static_cast<int>(std::lround(position[0]));
@@ -141,7 +142,7 @@ void parseNativeWorksheet(std::string_view bytes, Sheet& s) {
     std::string text = lineSafeText(lines.next("cell text missing"));
     std::string formula = lineSafeText(lines.next("cell formula missing"));
     double attr = numberItems(lines.next("cell attribute missing"), 1)[0];
-    if (std::fabs(attr) >= 32768) damaged("attribute out of range");
+    if (std::fabs(attr) > 32768) damaged("attribute out of range");
     s.text(r, c) = std::move(text);
     s.formula(r, c) = std::move(formula);
     s.attr(r, c) = static_cast<float>(attr);

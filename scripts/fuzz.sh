@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the file readers' fuzz targets with clang and libFuzzer (under
+# AddressSanitizer and UndefinedBehaviorSanitizer), straight from the sources
+# they need, and runs each for FUZZ_SECONDS (25 by default). Seeds: the
+# shared Lotus fixtures when present and a few small files made here; the
+# corpus lives in a temporary directory. Fails when a target finds a crash.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${FUZZ_SECONDS:-25}
+out="$root/build-fuzz"
+mkdir -p "$out"
+work=$(mktemp -d "${TMPDIR:-/tmp}/tg-fuzz.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed" >&2; exit 1; }
+
+sources=(
+  src/files/lotus_reader.cpp src/files/lotus_writer.cpp src/files/native_file.cpp src/files/number_forms.cpp
+  src/formula/number_text.cpp src/sheet/text_value.cpp src/platform/file_service.cpp
+)
+build() {  # target name
+  clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -I"$root/src" "$root/tests/fuzz/$1.cpp" "${sources[@]/#/$root/}" -o "$out/$1"
+}
+
+seed_lotus() {
+  local dir=$1 fixtures="$root/../shared/fixtures/lotus"
+  mkdir -p "$dir"
+  if [ -d "$fixtures" ]; then
+    find "$fixtures" -type f -name '*.wk*' -size -40k -exec cp {} "$dir/" \;
+  fi
+  # BOF, a LABEL, a NUMBER 1234.5 and EOF.
+  printf '\x00\x00\x02\x00\x06\x04\x0f\x00\x0a\x00\x7f\x00\x00\x00\x00\x27\x41\x42\x43\x00\x0e\x00\x0d\x00\x42\x01\x00\x00\x00\x00\x00\x00\x00\x00\x4a\x93\x40\x01\x00\x00\x00' >"$dir/small.wk1"
+}
+seed_native() {
+  local dir=$1
+  mkdir -p "$dir"
+  printf 'THERMOGRID, 1.1 \r\n 3 , 2 , 0 , 0 \r\n 0 , 0 \r\n     Steam\r\n\r\n 1.07 \r\n 2 , 1 \r\n     501.0\r\n+B1*2\r\n 3.12 \r\n-10           ,-10 \r\n' >"$dir/small.tg1"
+  printf 'THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n-10           ,-10 \r\n' >"$dir/empty.tg1"
+}
+
+run() {  # target name, seeding function
+  echo "== fuzz $1 for ${seconds}s"
+  build "$1"
+  "$2" "$work/$1"
+  local status=0
+  (cd "$work" && "$out/$1" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 "$work/$1" >"$work/$1.log" 2>&1) || status=$?
+  tail -n 8 "$work/$1.log"
+  if [ "$status" -ne 0 ]; then
+    cat "$work/$1.log" >&2
+    echo "fuzz $1 found a failure (status $status)" >&2
+    exit 1
+  fi
+}
+
+run lotus_reader_fuzzer seed_lotus
+run native_file_fuzzer seed_native

@@ -1,0 +1,50 @@
+// Any bytes as a Lotus worksheet: the reader refuses, fails with a disk
+// error or loads, and whatever it loads can be saved in both formats and
+// read back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "files/lotus_reader.h"
+#include "files/lotus_writer.h"
+#include "files/native_file.h"
+#include "platform/failure.h"
+
+namespace {
+
+bool sameText(const std::string& a, const std::string& b) {
+  // A blank cell is not stored in the native file and comes back empty.
+  auto shown = [](const std::string& t) { return t == tg::kBlankCellText ? std::string() : t; };
+  return shown(a) == shown(b);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tg::Sheet sheet;
+  for (auto& row : sheet.cellText) row.fill(tg::kBlankCellText);  // keeps the saved copies small
+  try {
+    tg::parseLotusWorksheet(std::string_view(reinterpret_cast<const char*>(data), size), sheet, tg::kMaxRow,
+                            tg::kMaxCol);
+  } catch (const tg::Failure& f) {
+    if (f.number() != tg::kFileDiskError) std::abort();
+  }
+  for (const auto& row : sheet.cellText)
+    for (const std::string& t : row)
+      if (t.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) std::abort();
+
+  tg::Sheet native;
+  native.usedLastRow = 9;
+  native.usedLastCol = 5;
+  tg::parseNativeWorksheet(tg::formatNativeWorksheet(sheet), native);
+  for (int r = 0; r <= tg::kMaxRow; ++r)
+    for (int c = 0; c <= tg::kMaxCol; ++c)
+      if (!sameText(sheet.text(r, c), native.text(r, c))) std::abort();
+
+  tg::Sheet lotus;
+  if (tg::parseLotusWorksheet(tg::formatLotusWorksheet(sheet), lotus, tg::kMaxRow, tg::kMaxCol) !=
+      tg::LotusRead::Loaded)
+    std::abort();
+  return 0;
+}
