@@ -10,13 +10,6 @@
 
 namespace tg {
 
-// How the page's colours (foreground 0..15 on background 0..7) are numbered
-// as curses colour pairs.
-struct ColourPairs {
-  int foregrounds = 8;  // 16 where the terminal has bright colours of its own
-  short number(int foreground, int background) const;
-};
-
 class TerminalScreen {
  public:
   TerminalScreen();  // curses mode must be on; sets up the colours
@@ -35,7 +28,7 @@ class TerminalScreen {
 
   enum class Showing { Nothing, Page, EnlargeRequest };
 
-  ColourPairs pairs_;
+  int colours_ = 8;  // 16 where the terminal has bright colours of its own
   Showing showing_ = Showing::Nothing;
   std::uint64_t paintedGeneration_ = 0;
   int cursorVisibility_ = -1;  // as last set with curs_set
