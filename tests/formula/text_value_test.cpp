@@ -1,0 +1,41 @@
+// textValue as the formula engine reads texts: a cell's text, a number
+// literal, an argument, a row number.
+#include "sheet/text_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "formula/round_half_even.h"
+
+namespace tg {
+namespace {
+
+TEST(TextValue, ReadsTheLeadingNumber) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"  -3", -3},       {"12 5", 125},       {"1.5E3", 1500},   {"1,234", 1},     {"Hello", 0},
+      {"", 0},            {"          ", 0},   {"  no calc ", 0}, {"ERROR", 0},     {"      -.25", -0.25},
+      {" 1.234568E+07", 12345680}, {"2.5D2", 250}, {"1e-2", 0.01}, {"+7", 7},     {".", 0},
+      {"1.2.3", 1.2},     {"-", 0},            {"3E", 3},         {"3E+", 3},       {"(1", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(textValue(c.text), c.value);
+  }
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+  const struct {
+    double value, rounded;
+  } cases[] = {{2.5, 2}, {3.5, 4}, {2.4999, 2}, {2.5001, 3}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {7, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(roundHalfEven(c.value), c.rounded);
+  }
+}
+
+}  // namespace
+}  // namespace tg
