@@ -18,14 +18,21 @@ struct DiskErrorText {
 std::string pathOrFileError(const FileState& f) { return " DISK " + f.currentDrive + " PATH/FILE ERROR"; }
 
 constexpr std::array kDiskErrorTexts{
-    DiskErrorText{kFileNotFound, [](const FileState&) { return std::string("File does not exist or this is a NEW file."); }},
-    DiskErrorText{kBadFileName, [](const FileState& f) { return "Filename " + f.currentFileName + " is not correct."; }},
+    DiskErrorText{kFileNotFound,
+                  [](const FileState&) { return std::string("File does not exist or this is a NEW file."); }},
+    DiskErrorText{kBadFileName,
+                  [](const FileState& f) { return "Filename " + f.currentFileName + " is not correct."; }},
     DiskErrorText{kBadFileNumber, pathOrFileError},
     DiskErrorText{kPathFileAccess, pathOrFileError},
-    DiskErrorText{kPathNotFound, [](const FileState& f) { return " DISK " + f.currentDrive + " PATH " + f.currentPath + "not found "; }},
+    DiskErrorText{kPathNotFound,
+                  [](const FileState& f) {
+                    return " DISK " + f.currentDrive + " PATH " + f.currentPath + "not found ";
+                  }},
     DiskErrorText{kDiskFull, [](const FileState& f) { return " DISK " + f.currentDrive + " FULL "; }},
-    DiskErrorText{kPermissionDenied, [](const FileState& f) { return " DISK " + f.currentDrive + " WRITE PROTECTED "; }},
-    DiskErrorText{kDiskNotReady, [](const FileState& f) { return " DISK " + f.currentDrive + " NOT READY "; }},
+    DiskErrorText{kPermissionDenied,
+                  [](const FileState& f) { return " DISK " + f.currentDrive + " WRITE PROTECTED "; }},
+    DiskErrorText{kDiskNotReady,
+                  [](const FileState& f) { return " DISK " + f.currentDrive + " NOT READY "; }},
 };
 
 }  // namespace

@@ -71,7 +71,9 @@ void listFiles(Program& p) {
 }
 
 // Print files come with printing; until then they are refused, not misread.
-[[noreturn]] void printFilesNotYet() { throw Failure(kPathFileAccess, "print files are not in this release"); }
+[[noreturn]] void printFilesNotYet() {
+  throw Failure(kPathFileAccess, "print files are not in this release");
+}
 
 // After a Lotus read, whatever it stored counts: the whole sheet, shrunk.
 void coverLotusCells(Sheet& s) {
@@ -106,7 +108,8 @@ void retrieveNamed(Program& p, const std::string& typed) {
   FileState& f = p.files;
   showWait(p);
   clearSheet(p);
-  const std::string fullName = hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
+  const std::string fullName =
+      hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
   f.currentFileName = fullName;
   switch (formatOfName(fullName)) {
     case FileFormat::Lotus:
@@ -125,7 +128,8 @@ Next retrieve(Program& p) {
   con.clearPage();
   con.setColour(10, 2);
   listFiles(p);
-  if (!promptFor(p, "FILENAME include extension >", p.files.enteredFileName) || p.files.enteredFileName.empty()) {
+  if (!promptFor(p, "FILENAME include extension >", p.files.enteredFileName) ||
+      p.files.enteredFileName.empty()) {
     redrawScreen(p);
     return Next::MainMenu;
   }
@@ -155,7 +159,8 @@ Next save(Program& p) {
   if (!promptFor(p, "Enter FILENAME >", f.enteredFileName)) return Next::MainMenu;
   // A drive letter is honoured as Retrieve honours it.
   const std::string& typed = f.enteredFileName;
-  const std::string fullName = hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
+  const std::string fullName =
+      hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
   f.currentFileName = fullName;
 
   SaveAs choice = fullName == oldName ? askBeforeSaving(p, fullName) : SaveAs::Replace;

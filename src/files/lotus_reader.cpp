@@ -73,7 +73,8 @@ LotusRead parseLotusWorksheet(std::string_view bytes, Sheet& sheet, int maxRow, 
         // Header, the text with its alignment prefix, the NUL terminator.
         Cell cell = cellOf(body, kCellHeader + 1);
         bool inside = cell.row >= 0 && cell.row <= maxRow && cell.col >= 0 && cell.col <= maxCol;
-        if (inside && body.size() < kCellHeader + 2) throw Failure(kFileDiskError, "Lotus label without prefix");
+        if (inside && body.size() < kCellHeader + 2)
+          throw Failure(kFileDiskError, "Lotus label without prefix");
         if (inside) store(cell, lineSafeText(body.substr(kCellHeader + 1, body.size() - kCellHeader - 2)));
         break;
       }

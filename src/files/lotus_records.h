@@ -23,15 +23,19 @@ enum Opcode : std::uint16_t {
 
 constexpr std::uint16_t kFirstVersion = 0x0404;  // WKS
 constexpr std::uint16_t kLastVersion = 0x0406;   // WK1
-constexpr std::size_t kCellHeader = 5;            // format, column, row
+constexpr std::size_t kCellHeader = 5;           // format, column, row
 
 inline std::uint16_t u16At(std::string_view b, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1])
+                                                                           << 8);
 }
-inline std::int16_t i16At(std::string_view b, std::size_t at) { return static_cast<std::int16_t>(u16At(b, at)); }
+inline std::int16_t i16At(std::string_view b, std::size_t at) {
+  return static_cast<std::int16_t>(u16At(b, at));
+}
 inline double f64At(std::string_view b, std::size_t at) {
   std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
+  for (int i = 7; i >= 0; --i)
+    bits = bits << 8 | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
   double value;
   std::memcpy(&value, &bits, sizeof value);
   return value;

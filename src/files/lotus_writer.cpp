@@ -58,7 +58,8 @@ void LotusWriter::writeLabelRecord(int row, int col, int width, const std::strin
   writeColumnWidth(col, width);
 }
 
-void LotusWriter::writeNumberRecord(int row, int col, int width, const std::string& formatCode, double value) {
+void LotusWriter::writeNumberRecord(int row, int col, int width, const std::string& formatCode,
+                                    double value) {
   putRecordHead(bytes_, kNumber, 13);
   putCellHead(bytes_, formatByte(formatCode), row, col);
   putF64(bytes_, value);

@@ -24,7 +24,8 @@ std::string integerItem(int value) { return integerText(value) + " "; }
 std::string realItem(float value) { return numberText(value) + " "; }
 
 bool storedCell(const Sheet& s, int r, int c) {
-  return s.cellText[r][c] != kBlankCellText || !s.cellFormula[r][c].empty() || s.cellAttr[r][c] != kDefaultAttr;
+  return s.cellText[r][c] != kBlankCellText || !s.cellFormula[r][c].empty() ||
+         s.cellAttr[r][c] != kDefaultAttr;
 }
 
 std::string endLine() {
@@ -33,7 +34,9 @@ std::string endLine() {
   return first + "," + integerItem(kEndMark);
 }
 
-[[noreturn]] void damaged(const char* what) { throw Failure(kFileDiskError, std::string("worksheet file: ") + what); }
+[[noreturn]] void damaged(const char* what) {
+  throw Failure(kFileDiskError, std::string("worksheet file: ") + what);
+}
 
 // Lines end at LF, with the CR before it dropped; a last line without a
 // line end still counts.
@@ -93,7 +96,8 @@ std::vector<double> numberItems(std::string_view line, std::size_t count) {
 
 // A value brought into lo..hi; only finite values reach here.
 std::int16_t within(double value, int lo, int hi) {
-  return static_cast<std::int16_t>(std::clamp(std::round(value), static_cast<double>(lo), static_cast<double>(hi)));
+  return static_cast<std::int16_t>(
+      std::clamp(std::round(value), static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 // The cursor and window from the file, kept inside the sheet and with the
@@ -113,8 +117,8 @@ void placeCursor(Sheet& s, const std::vector<double>& v) {
 
 std::string formatNativeWorksheet(const Sheet& s) {
   std::string out = "THERMOGRID," + realItem(kProgramVersion) + kLineEnd;
-  out += integerItem(s.cursorRow) + "," + integerItem(s.cursorCol) + "," + integerItem(s.windowLeftCol) + "," +
-         integerItem(s.windowTopRow) + kLineEnd;
+  out += integerItem(s.cursorRow) + "," + integerItem(s.cursorCol) + "," + integerItem(s.windowLeftCol) +
+         "," + integerItem(s.windowTopRow) + kLineEnd;
   for (int r = 0; r <= s.usedLastRow; ++r) {
     for (int c = 0; c <= s.usedLastCol; ++c) {
       if (!storedCell(s, r, c)) continue;

@@ -8,7 +8,8 @@
 namespace tg {
 
 std::string integerText(long value) {
-  unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  unsigned long magnitude =
+      value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   return (value < 0 ? "-" : " ") + std::to_string(magnitude);
 }
 
@@ -42,8 +43,10 @@ std::string decimalText(double value, int digits) {
   const int e = leadExponent - (n - 1);  // exponent of the last kept digit
   if (e >= -digits && e + n <= digits) {
     const int integerDigits = e + n;
-    if (integerDigits <= 0) return text + "." + std::string(static_cast<std::size_t>(-integerDigits), '0') + kept;
-    if (n <= integerDigits) return text + kept + std::string(static_cast<std::size_t>(integerDigits - n), '0');
+    if (integerDigits <= 0)
+      return text + "." + std::string(static_cast<std::size_t>(-integerDigits), '0') + kept;
+    if (n <= integerDigits)
+      return text + kept + std::string(static_cast<std::size_t>(integerDigits - n), '0');
     return text + kept.substr(0, static_cast<std::size_t>(integerDigits)) + "." +
            kept.substr(static_cast<std::size_t>(integerDigits));
   }

@@ -24,12 +24,12 @@ struct ErrnoCode {
 };
 
 constexpr std::array kErrnoCodes{
-    ErrnoCode{ENOENT, kFileNotFound},        ErrnoCode{ENAMETOOLONG, kBadFileName},
-    ErrnoCode{EBADF, kBadFileNumber},        ErrnoCode{EACCES, kPermissionDenied},
-    ErrnoCode{EPERM, kPermissionDenied},     ErrnoCode{EROFS, kPermissionDenied},
-    ErrnoCode{ENOSPC, kDiskFull},            ErrnoCode{EDQUOT, kDiskFull},
-    ErrnoCode{EISDIR, kPathFileAccess},      ErrnoCode{ENOTDIR, kPathFileAccess},
-    ErrnoCode{EIO, kDiskNotReady},           ErrnoCode{ENXIO, kDiskNotReady},
+    ErrnoCode{ENOENT, kFileNotFound},    ErrnoCode{ENAMETOOLONG, kBadFileName},
+    ErrnoCode{EBADF, kBadFileNumber},    ErrnoCode{EACCES, kPermissionDenied},
+    ErrnoCode{EPERM, kPermissionDenied}, ErrnoCode{EROFS, kPermissionDenied},
+    ErrnoCode{ENOSPC, kDiskFull},        ErrnoCode{EDQUOT, kDiskFull},
+    ErrnoCode{EISDIR, kPathFileAccess},  ErrnoCode{ENOTDIR, kPathFileAccess},
+    ErrnoCode{EIO, kDiskNotReady},       ErrnoCode{ENXIO, kDiskNotReady},
 };
 
 [[noreturn]] void fail(int code, const std::string& what, const std::string& path) {
@@ -46,9 +46,8 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 bool equalNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return upper(x) == upper(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
 }
 
 bool lessNoCase(const std::string& a, const std::string& b) {

@@ -44,7 +44,9 @@ class FileMenuTest : public ::testing::Test {
         std::move(faulty), FileService::DriveMap{{'C', dir.str()}, {'A', (dir / "a").string()}});
     return faults;
   }
-  static bool startsWith(const std::string& row, const std::string& text) { return row.compare(0, text.size(), text) == 0; }
+  static bool startsWith(const std::string& row, const std::string& text) {
+    return row.compare(0, text.size(), text) == 0;
+  }
 
   TempDir dir;
   CurrentDirectoryGuard cwd;
@@ -314,12 +316,20 @@ TEST_F(FileMenuTest, SavesAndRetrievesGoWhereDriveAndPathSay) {
   std::filesystem::create_directory(dir / "a" / "Data");
   Scenario& s = start();
   s.sheet().text(0, 0) = "on drive a";
-  s.keys({"/", "F", "D"}).type("A").keys({"Enter", "P"}).type("data").keys({"Enter", "S"}).type("X").keys({"Enter"});
+  s.keys({"/", "F", "D"})
+      .type("A")
+      .keys({"Enter", "P"})
+      .type("data")
+      .keys({"Enter", "S"})
+      .type("X")
+      .keys({"Enter"});
   s.run();
   EXPECT_EQ(s.program.files.currentFileName, "A:\\DATA\\X.TG1");
   EXPECT_TRUE(dir.exists("a/Data/X.TG1"));
   // Retrieve takes a name with a drive letter as typed.
-  dir.write("c.tg1", "THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 0 , 0 \r\nfrom c\r\n\r\n 1.07 \r\n-10           ,-10 \r\n");
+  dir.write(
+      "c.tg1",
+      "THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 0 , 0 \r\nfrom c\r\n\r\n 1.07 \r\n-10           ,-10 \r\n");
   s.keys({"/", "F", "R", "Enter", "Backspace"}).type("C:\\C.TG1").keys({"Enter"});
   s.run();
   EXPECT_EQ(s.sheet().text(0, 0), "    from c");
@@ -344,7 +354,9 @@ TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscKeepsTheOldOne) {
 }
 
 TEST_F(FileMenuTest, AFileOnTheCommandLineIsRetrieved) {
-  dir.write("Start.tg1", "THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 1 , 1 \r\nfrom start\r\n\r\n 1.07 \r\n-10           ,-10 \r\n");
+  dir.write("Start.tg1",
+            "THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 1 , 1 \r\nfrom start\r\n\r\n 1.07 \r\n-10           "
+            ",-10 \r\n");
   Scenario& s = start();
   retrieveStartFile(s.program, "start.tg1");
   EXPECT_EQ(s.sheet().text(1, 1), "from start");

@@ -28,9 +28,9 @@ TEST(FileNames, TheLastFourCharactersChooseTheFormat) {
     const char* name;
     FileFormat format;
   } cases[] = {
-      {"A.WKS", FileFormat::Lotus},     {"A.WK1", FileFormat::Lotus},   {"A.WK2", FileFormat::Lotus},
-      {"A.PRN", FileFormat::PrintFile}, {"A.TG1", FileFormat::Native},  {"A.WK3", FileFormat::Native},
-      {"a.wk1", FileFormat::Native},    {"WK1", FileFormat::Native},    {"", FileFormat::Native},
+      {"A.WKS", FileFormat::Lotus},       {"A.WK1", FileFormat::Lotus},  {"A.WK2", FileFormat::Lotus},
+      {"A.PRN", FileFormat::PrintFile},   {"A.TG1", FileFormat::Native}, {"A.WK3", FileFormat::Native},
+      {"a.wk1", FileFormat::Native},      {"WK1", FileFormat::Native},   {"", FileFormat::Native},
       {"DIR.WK1\\A", FileFormat::Native},
   };
   for (const Case& c : cases) {

@@ -54,8 +54,8 @@ TEST(FileErrorCodes, EachErrnoHasItsNumber) {
   struct Case {
     int err, code;
   } cases[] = {
-      {ENOENT, 53}, {ENAMETOOLONG, 64}, {EBADF, 52},  {EACCES, 70}, {EPERM, 70},  {EROFS, 70}, {ENOSPC, 61},
-      {EDQUOT, 61}, {EISDIR, 75},       {ENOTDIR, 75}, {EIO, 71},   {ENXIO, 71},  {EINVAL, 57}, {EMFILE, 57},
+      {ENOENT, 53}, {ENAMETOOLONG, 64}, {EBADF, 52},   {EACCES, 70}, {EPERM, 70}, {EROFS, 70},  {ENOSPC, 61},
+      {EDQUOT, 61}, {EISDIR, 75},       {ENOTDIR, 75}, {EIO, 71},    {ENXIO, 71}, {EINVAL, 57}, {EMFILE, 57},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
@@ -68,11 +68,21 @@ TEST(DosPatterns, WildcardsWithoutCase) {
     const char *name, *pattern;
     bool match;
   } cases[] = {
-      {"SHEET.TG1", "*.TG1", true},   {"sheet.tg1", "*.TG1", true},  {"SHEET.TG2", "*.TG1", false},
-      {"A.B.TG1", "*.TG1", true},     {"SHEET.TG1", "S?EET.*", true}, {"SHEET", "*.*", true},
-      {"SHEET", "SHEET.*", true},     {"SHEET", "*.TG1", false},     {"X.WK1", "?.WK?", true},
-      {"XY.WK1", "?.WK?", false},     {"ANY", "*", true},            {"", "*", true},
-      {"ABC", "A*C*", true},          {"ABD", "A*C", false},         {"TG1", "*TG1", true},
+      {"SHEET.TG1", "*.TG1", true},
+      {"sheet.tg1", "*.TG1", true},
+      {"SHEET.TG2", "*.TG1", false},
+      {"A.B.TG1", "*.TG1", true},
+      {"SHEET.TG1", "S?EET.*", true},
+      {"SHEET", "*.*", true},
+      {"SHEET", "SHEET.*", true},
+      {"SHEET", "*.TG1", false},
+      {"X.WK1", "?.WK?", true},
+      {"XY.WK1", "?.WK?", false},
+      {"ANY", "*", true},
+      {"", "*", true},
+      {"ABC", "A*C*", true},
+      {"ABD", "A*C", false},
+      {"TG1", "*TG1", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.pattern);
@@ -212,7 +222,7 @@ TEST_F(FileServiceTest, ASaveNeverLosesTheOldFile) {
     FileOp op;
     int err;
   } faultsToTry[] = {
-      {FileOp::Open, EACCES}, {FileOp::Open, EROFS},  {FileOp::Write, ENOSPC}, {FileOp::Write, EIO},
+      {FileOp::Open, EACCES}, {FileOp::Open, EROFS},   {FileOp::Write, ENOSPC},  {FileOp::Write, EIO},
       {FileOp::Sync, EIO},    {FileOp::Close, EDQUOT}, {FileOp::Rename, EACCES},
   };
   const int fdsBefore = openDescriptors();
@@ -220,8 +230,9 @@ TEST_F(FileServiceTest, ASaveNeverLosesTheOldFile) {
     for (bool persistent : {false, true}) {
       for (bool oldExists : {true, false}) {
         for (int n = 1;; ++n) {
-          SCOPED_TRACE(::testing::Message() << "op " << static_cast<int>(f.op) << " errno " << f.err << " call " << n
-                                          << (persistent ? " persistent" : " once") << (oldExists ? "" : " new file"));
+          SCOPED_TRACE(::testing::Message()
+                       << "op " << static_cast<int>(f.op) << " errno " << f.err << " call " << n
+                       << (persistent ? " persistent" : " once") << (oldExists ? "" : " new file"));
           std::filesystem::remove(dir / "S.TG1");
           if (oldExists) dir.write("S.TG1", oldBytes);
           faults->failOn(f.op, n, f.err, persistent);
@@ -264,7 +275,8 @@ TEST_F(FileServiceTest, AFailingReadClosesTheFile) {
 }
 
 TEST_F(FileServiceTest, WriteProtectedDirectoryRefusesTheSave) {
-  if (testing::runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root; the fault-injecting test covers it";
+  if (testing::runningAsRoot())
+    GTEST_SKIP() << "permission bits do not stop root; the fault-injecting test covers it";
   std::filesystem::create_directory(dir / "ro");
   dir.write("ro/S.TG1", "old");
   ::chmod((dir / "ro").c_str(), 0555);

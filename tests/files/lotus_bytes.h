@@ -8,9 +8,7 @@
 
 namespace tg::testing::lotus_bytes {
 
-inline std::string u16(int v) {
-  return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
+inline std::string u16(int v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
 
 inline std::string record(int opcode, const std::string& body) {
   return u16(opcode) + u16(static_cast<int>(body.size())) + body;
@@ -35,8 +33,12 @@ inline std::string f64(double v) {
 inline std::string bof(int version = 0x0406) { return record(0x00, u16(version)); }
 inline std::string eof() { return record(0x01, ""); }
 inline std::string blank(int row, int col) { return record(0x0C, cellHead(row, col)); }
-inline std::string integer(int row, int col, int value) { return record(0x0D, cellHead(row, col) + u16(value)); }
-inline std::string number(int row, int col, double value) { return record(0x0E, cellHead(row, col) + f64(value)); }
+inline std::string integer(int row, int col, int value) {
+  return record(0x0D, cellHead(row, col) + u16(value));
+}
+inline std::string number(int row, int col, double value) {
+  return record(0x0E, cellHead(row, col) + f64(value));
+}
 // `text` includes its alignment prefix.
 inline std::string label(int row, int col, const std::string& text) {
   return record(0x0F, cellHead(row, col) + text + std::string(1, '\0'));

@@ -23,8 +23,8 @@ namespace {
 const std::filesystem::path kFixtures = std::filesystem::path(TG_SHARED_DIR) / "fixtures" / "lotus";
 
 const char* const kWorksheets[] = {
-    "crlfq9.wk1",  "crlfq9.wks",       "crlfr9.wk1",      "crlfw4_2.wks",     "ksbase.wk1",   "peyneval.wk1",
-    "pf.wk1",      "pfvalues.wk1",     "spat-sym-us.wk1", "testlotus123.wks", "write_l1.wks", "write_l2.wk1",
+    "crlfq9.wk1", "crlfq9.wks",   "crlfr9.wk1",      "crlfw4_2.wks",     "ksbase.wk1",   "peyneval.wk1",
+    "pf.wk1",     "pfvalues.wk1", "spat-sym-us.wk1", "testlotus123.wks", "write_l1.wks", "write_l2.wk1",
 };
 const char* const kOtherFormats[] = {"crlfq9.wk4", "crlfw4_3.wks", "peytrend.wk3", "write_l3.wk3"};
 
@@ -104,7 +104,8 @@ TEST_F(LotusFixtures, EveryWorksheetLoadsWithTheCellsItHolds) {
         if (e.isLabel) {
           EXPECT_EQ(text, lineSafeText(e.label)) << "cell " << r << "," << c;
         } else if (std::isfinite(e.value)) {
-          EXPECT_NEAR(textValue(text), e.value, std::fabs(e.value) * 1e-15) << "cell " << r << "," << c << " " << text;
+          EXPECT_NEAR(textValue(text), e.value, std::fabs(e.value) * 1e-15)
+              << "cell " << r << "," << c << " " << text;
         } else {
           EXPECT_EQ(textValue(text), 0) << "cell " << r << "," << c << " " << text;
         }
@@ -119,12 +120,12 @@ TEST_F(LotusFixtures, KnownCellsOfTheFiles) {
     int row, col;
     std::string text;
   } cases[] = {
-      {"write_l1.wks", 2, 3, " .3"},           // 0.30000000000000004 to 16 digits
-      {"write_l1.wks", 2, 2, " 41689"},        // a date-format NUMBER
+      {"write_l1.wks", 2, 3, " .3"},     // 0.30000000000000004 to 16 digits
+      {"write_l1.wks", 2, 2, " 41689"},  // a date-format NUMBER
       {"write_l2.wk1", 1, 3, "sheetjs"},
-      {"crlfq9.wks", 1, 1, "abc  def"},        // CR LF inside a label
-      {"crlfr9.wk1", 1, 1, ""},                // a formula with a string result
-      {"ksbase.wk1", 35, 6, kInfinityText},    // a NUMBER holding infinity
+      {"crlfq9.wks", 1, 1, "abc  def"},      // CR LF inside a label
+      {"crlfr9.wk1", 1, 1, ""},              // a formula with a string result
+      {"ksbase.wk1", 35, 6, kInfinityText},  // a NUMBER holding infinity
       {"testlotus123.wks", 0, 0, "X"},
       {"testlotus123.wks", 10, 1, " 1"},
   };

@@ -65,7 +65,8 @@ TEST(LotusReader, CellRecordsBecomeTexts) {
       {"240 characters", label(2, 1, "'" + std::string(240, 'w')), std::string(240, 'w')},
       // Line ends and NUL cannot live in a sheet text that is saved by lines.
       {"CR LF inside", label(2, 1, "'abc\r\ndef"), "abc  def"},
-      {"NUL inside", record(0x0F, cellHead(2, 1) + "'ab" + std::string(1, '\0') + "c" + std::string(1, '\0')), "ab c"},
+      {"NUL inside", record(0x0F, cellHead(2, 1) + "'ab" + std::string(1, '\0') + "c" + std::string(1, '\0')),
+       "ab c"},
       // Numbers in their text forms.
       {"number", number(2, 1, 1234.5), " 1234.5"},
       {"small number", number(2, 1, 0.25), " .25"},
@@ -80,7 +81,8 @@ TEST(LotusReader, CellRecordsBecomeTexts) {
       {"not a number", number(2, 1, std::nan("")), kNotANumberText},
       // Formulas and blanks leave the cell empty.
       {"formula", formula(2, 1, 42, "\x01\x02\x03"), ""},
-      {"formula with a string result", formula(2, 1, std::nan(""), "\x03") + record(0x33, cellHead(2, 1) + "abc" + '\0'), ""},
+      {"formula with a string result",
+       formula(2, 1, std::nan(""), "\x03") + record(0x33, cellHead(2, 1) + "abc" + '\0'), ""},
       {"blank", blank(2, 1), ""},
   };
   for (const Case& c : cases) {
@@ -103,9 +105,10 @@ TEST(LotusReader, NonFiniteTextsReadAsNoNumber) {
 
 TEST(LotusReader, CellsOutsideTheLimitsAreDroppedAndReadingGoesOn) {
   Sheet s;
-  Outcome o = parse(bof() + integer(80, 0, 1) + integer(0, 30, 2) + integer(-1, 0, 3) + integer(0, -2, 4) +
-                        label(76, 0, "'row 76") + label(0, 25, "'") + number(75, 24, 5) + label(0, 0, "'in") + eof(),
-                    s);
+  Outcome o =
+      parse(bof() + integer(80, 0, 1) + integer(0, 30, 2) + integer(-1, 0, 3) + integer(0, -2, 4) +
+                label(76, 0, "'row 76") + label(0, 25, "'") + number(75, 24, 5) + label(0, 0, "'in") + eof(),
+            s);
   EXPECT_EQ(o.failure, 0);
   EXPECT_EQ(o.read, LotusRead::Loaded);
   EXPECT_EQ(s.text(75, 24), " 5");
@@ -123,11 +126,11 @@ TEST(LotusReader, CellsOutsideTheLimitsAreDroppedAndReadingGoesOn) {
 
 TEST(LotusReader, RecordsAreSkippedByTheirLengthField) {
   Sheet s;
-  const std::string odd = record(0x14, "\x01") +                 // HEADER of length 1
+  const std::string odd = record(0x14, "\x01") +                   // HEADER of length 1
                           record(0x0B, std::string(16, '\x7F')) +  // RANGE of length 16
-                          record(0x5401, "works only") +            // unlisted opcodes
+                          record(0x5401, "works only") +           // unlisted opcodes
                           record(0x0096, std::string(300, '\0')) +
-                          record(0x0007, std::string(65535, 'z')) +  // the largest length
+                          record(0x0007, std::string(65535, 'z')) +         // the largest length
                           record(0x0D, cellHead(1, 1) + u16(9) + "tail") +  // a cell longer than its layout
                           record(0x0E, cellHead(1, 2) + f64(2.5) + std::string(7, '\xFF'));
   Outcome o = parse(bof() + odd + label(0, 0, "'after") + eof(), s);

@@ -58,18 +58,17 @@ TEST(NativeFile, CellRecordsAreFourLines) {
 
 TEST(NativeFile, StoredCellsAndTheirOrder) {
   Sheet s = blankSheet();
-  s.text(1, 0) = "";                   // the empty text of a cleared cell counts
+  s.text(1, 0) = "";  // the empty text of a cleared cell counts
   s.text(0, 5) = "         7";
-  s.attr(3, 3) = 1.04f;                // a colour alone counts
-  s.attr(4, 4) = 1.07f;                // the default, computed in single precision, does not
-  s.formula(5, 1) = "+A1";             // a formula with a blank text counts
-  s.text(9, 6) = "outside";            // beyond usedLastCol
+  s.attr(3, 3) = 1.04f;      // a colour alone counts
+  s.attr(4, 4) = 1.07f;      // the default, computed in single precision, does not
+  s.formula(5, 1) = "+A1";   // a formula with a blank text counts
+  s.text(9, 6) = "outside";  // beyond usedLastCol
   const std::string file = formatNativeWorksheet(s);
-  const std::string expected = kHeader + " 0 , 0 , 0 , 0 \r\n" +
-                               " 0 , 5 \r\n         7\r\n\r\n 1.07 \r\n" +
-                               " 1 , 0 \r\n\r\n\r\n 1.07 \r\n" +
-                               " 3 , 3 \r\n" + kBlankCellText + "\r\n\r\n 1.04 \r\n" +
-                               " 5 , 1 \r\n" + kBlankCellText + "\r\n+A1\r\n 1.07 \r\n" + kEnd;
+  const std::string expected = kHeader + " 0 , 0 , 0 , 0 \r\n" + " 0 , 5 \r\n         7\r\n\r\n 1.07 \r\n" +
+                               " 1 , 0 \r\n\r\n\r\n 1.07 \r\n" + " 3 , 3 \r\n" + kBlankCellText +
+                               "\r\n\r\n 1.04 \r\n" + " 5 , 1 \r\n" + kBlankCellText +
+                               "\r\n+A1\r\n 1.07 \r\n" + kEnd;
   EXPECT_EQ(file, expected);
 }
 
@@ -77,7 +76,8 @@ TEST(NativeFile, LineEndsInTextsAreWrittenAsBlanks) {
   Sheet s = blankSheet();
   s.text(0, 0) = "a\r\nb";
   s.formula(0, 0) = "+1\n";
-  EXPECT_EQ(formatNativeWorksheet(s), kHeader + " 0 , 0 , 0 , 0 \r\n" + " 0 , 0 \r\na  b\r\n+1 \r\n 1.07 \r\n" + kEnd);
+  EXPECT_EQ(formatNativeWorksheet(s),
+            kHeader + " 0 , 0 , 0 , 0 \r\n" + " 0 , 0 \r\na  b\r\n+1 \r\n 1.07 \r\n" + kEnd);
 }
 
 // ---- Reading ----
@@ -109,7 +109,8 @@ TEST(NativeFile, ReadsLenientlyWrittenFiles) {
       {"header without a comma", "HELLO\r\n0,0,0,0\r\n1,1\r\nx\r\n\r\n2.04\r\n-10,-10\r\n", 2.04f},
       {"LF line ends", "THERMOGRID, 1.1 \n 0 , 0 , 0 , 0 \n 1 , 1 \nx\n\n 2.04 \n-10 ,-10\n", 2.04f},
       {"exponent forms", "T,1\r\n0,0,0,0\r\n1E0 , 1D0\r\nx\r\n\r\n 2.04E0 \r\n-1E1,-10\r\n", 2.04f},
-      {"extra items and blanks", "T,1\r\n 0 , 0 , 0 , 0 , 9 , 9\r\n  1  ,  1  , 7\r\nx\r\n\r\n  3.01  \r\n-10\r\n", 3.01f},
+      {"extra items and blanks",
+       "T,1\r\n 0 , 0 , 0 , 0 , 9 , 9\r\n  1  ,  1  , 7\r\nx\r\n\r\n  3.01  \r\n-10\r\n", 3.01f},
       {"no line end after the end line", "T,1\r\n0,0,0,0\r\n1,1\r\nx\r\n\r\n2.04\r\n-10 ,-10 ", 2.04f},
   };
   for (const Case& c : cases) {
@@ -148,7 +149,8 @@ TEST(NativeFile, CursorAndWindowAreBroughtIntoTheSheet) {
 
 TEST(NativeFile, LineEndsAndNulInsideALineBecomeBlanks) {
   Sheet s = clearedSheet();
-  parseNativeWorksheet(kHeader + " 0 , 0 , 0 , 0 \r\n 1 , 1 \r\na\rb" + std::string(1, '\0') + "c\r\n+A\r1\r\n 1.07 \r\n" + kEnd,
+  parseNativeWorksheet(kHeader + " 0 , 0 , 0 , 0 \r\n 1 , 1 \r\na\rb" + std::string(1, '\0') +
+                           "c\r\n+A\r1\r\n 1.07 \r\n" + kEnd,
                        s);
   EXPECT_EQ(s.text(1, 1), "a b c");
   EXPECT_EQ(s.formula(1, 1), "+A 1");
@@ -180,7 +182,8 @@ TEST(NativeFile, DamagedFilesKeepWhatWasReadAndFailWithDiskError) {
     EXPECT_EQ(failureOf(start + c.rest, s), kFileDiskError);
     EXPECT_EQ(s.text(1, 1), "first");
   }
-  for (const char* head : {"", "THERMOGRID, 1.1 \r\n", "THERMOGRID, 1.1 \r\n 1 , 2 , 3 \r\n", "THERMOGRID, 1.1 \r\nX\r\n"}) {
+  for (const char* head :
+       {"", "THERMOGRID, 1.1 \r\n", "THERMOGRID, 1.1 \r\n 1 , 2 , 3 \r\n", "THERMOGRID, 1.1 \r\nX\r\n"}) {
     SCOPED_TRACE(head);
     Sheet s = clearedSheet();
     EXPECT_EQ(failureOf(head, s), kFileDiskError);

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (f.number() != tg::kFileDiskError) std::abort();
   }
   const tg::Sheet& s = sheet;
-  if (s.cursorRow < 0 || s.cursorRow > tg::kMaxRow || s.cursorCol < 0 || s.cursorCol > tg::kMaxCol) std::abort();
+  if (s.cursorRow < 0 || s.cursorRow > tg::kMaxRow || s.cursorCol < 0 || s.cursorCol > tg::kMaxCol)
+    std::abort();
   if (s.windowTopRow > s.cursorRow || s.cursorRow > s.windowTopRow + tg::kWindowRows - 1) std::abort();
   if (s.windowLeftCol > s.cursorCol || s.cursorCol > s.windowLeftCol + tg::kWindowCols - 1) std::abort();
   if (s.windowTopRow < 0 || s.windowTopRow > tg::kMaxWindowTop) std::abort();
