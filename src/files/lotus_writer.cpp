@@ -41,6 +41,21 @@ bool numberLike(const std::string& t, double v) {
   return ch >= '+' && ch <= '9' && v != 0 && std::isfinite(v);
 }
 
+// The format code of a number under FormatCode `format`.
+std::string lotusFormatCode(int format, double v) {
+  // The lower bounds are the single-precision numbers nearest 0.1 and
+  // 0.001, so that exactly 0.1 or 0.001 lies outside.
+  const double tenth = 0.1f, thousandth = 0.001f;
+  switch (format) {
+    case kFormatComma0:
+      return 1 < v && v < 100000000 ? "C0" : "F0";
+    case kFormatFixed3:
+      return thousandth < v && v < 1000000 ? "F3" : "F0";
+    default:
+      return tenth < v && v < 1000000 ? "C2" : "F0";
+  }
+}
+
 }  // namespace
 
 LotusWriter::LotusWriter() {
@@ -77,20 +92,6 @@ void LotusWriter::writeColumnWidth(int col, int width) {
 std::string LotusWriter::finish() {
   putRecordHead(bytes_, kEof, 0);
   return std::move(bytes_);
-}
-
-std::string lotusFormatCode(int format, double v) {
-  // The lower bounds are the single-precision numbers nearest 0.1 and
-  // 0.001, so that exactly 0.1 or 0.001 lies outside.
-  const double tenth = 0.1f, thousandth = 0.001f;
-  switch (format) {
-    case kFormatComma0:
-      return 1 < v && v < 100000000 ? "C0" : "F0";
-    case kFormatFixed3:
-      return thousandth < v && v < 1000000 ? "F3" : "F0";
-    default:
-      return tenth < v && v < 1000000 ? "C2" : "F0";
-  }
 }
 
 std::string formatLotusWorksheet(Sheet& s) {

@@ -33,8 +33,6 @@ class LotusWriter {
   std::array<bool, kColCount> columnWidthWritten_{};
 };
 
-// The format code of a number under FormatCode `format`.
-std::string lotusFormatCode(int format, double value);
 // The file for rows 0..usedLastRow, columns 0..usedLastCol; short label
 // texts are padded to ten characters in the sheet, as the screen holds them.
 std::string formatLotusWorksheet(Sheet& sheet);

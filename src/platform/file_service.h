@@ -129,8 +129,6 @@ class FileService {
   // missing last component is kept as typed.
   std::string hostPath(const std::string& name, bool mustExist);
 
-  FileSystem& system() { return *system_; }
-
  private:
   struct SplitName {
     std::string base;  // host directory the components start from

@@ -24,7 +24,6 @@ class FaultyFileSystem : public FileSystem {
   void clearFaults();
   // Whether a planned fault has been reached since failOn.
   bool faultHit() const { return hit_; }
-  int calls(FileOp op) const { return calls_[static_cast<int>(op)]; }
 
   int openRead(const std::string& path) override;
   int createNew(const std::string& path, unsigned mode) override;
