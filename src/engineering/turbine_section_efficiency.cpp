@@ -104,7 +104,14 @@ double highPressureSectionEfficiency2(const TurbineCall& call) {
 double intermediatePressureSectionEfficiency(const TurbineCall& call) {
   const double a1 = turbineArgument(call, 1), a2 = turbineArgument(call, 2);
   const double a3PerA4 = checkedQuotient(turbineArgument(call, 3), turbineArgument(call, 4));
-  const double l1 = checkedLog(a3PerA4 - 0.3), l2 = checkedLog(a3PerA4 + 0.8);
+  // At the typed limits A3/A4 = .3 and 1.3 the correlation is singular; what
+  // is left of the difference there is the single-precision rounding of the
+  // arguments, and a value computed from it is no efficiency. Both are faults.
+  constexpr double kRounding = 1e-6;
+  const double beyondLimit = a3PerA4 - 0.3;
+  const double l1 = checkedLog(std::fabs(beyondLimit) < kRounding ? 0.0 : beyondLimit);
+  const double l2 = checkedLog(a3PerA4 + 0.8);
+  if (std::fabs(l1) < kRounding) failTurbine(TurbineOutcome::Kind::EvaluationError);
   return checked(90.799 + 0.7474 * l1 - checkedQuotient(0.5454, l1) +
                  checkedQuotient(77568 * l2 - checkedQuotient(1262500, l2) - 505000, a1 * a2));
 }

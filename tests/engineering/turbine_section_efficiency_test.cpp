@@ -92,6 +92,10 @@ TEST(TurbineSectionEfficiency, SelectorsAndFaults) {
       {"HPS2 A4 < 0", "@GE_HPS2", {2, 2400, 3.2e6, -0.95, 600, 1, 1.2, 0}, Kind::EvaluationError},
       {"IPS A3/A4 below 0.3", "@GE_IPS", {4e6, 1.5, 20, 100}, Kind::EvaluationError},
       {"IPS A3/A4 = 1.3", "@GE_IPS", {4e6, 1.5, 13, 10}, Kind::EvaluationError},
+      // Typed limits reach the correlation as singles: .3 and 1.3 are not
+      // exact there, and must still be faults, not huge efficiencies.
+      {"IPS A3 = .3 typed", "@GE_IPS", {4e6, 1.5, 0.3f, 1}, Kind::EvaluationError},
+      {"IPS A3 = 1.3 typed", "@GE_IPS", {4e6, 1.5, 1.3f, 1}, Kind::EvaluationError},
       {"IPS A1 = 0", "@GE_IPS", {0, 1.5, 550, 150}, Kind::EvaluationError},
       {"IPS A4 = 0", "@GE_IPS", {4e6, 1.5, 550, 0}, Kind::EvaluationError},
       {"RHS A2 = 0", "@GE_RHS", {1, 0, 4, 1250, 2, 3600}, Kind::EvaluationError},
