@@ -14,6 +14,17 @@ namespace tg {
 struct SteamCall {
   SteamState& state;
   EquationCounter equation;
+  bool fromEquation = false;  // the outputs are those of the last evaluated state
+
+  // When the iteration `solved`, writes the outputs of the last evaluated
+  // state; passes the outcome on.
+  bool finish(bool solved) {
+    if (solved) {
+      stateOutputs(equation.last(), state);
+      fromEquation = true;
+    }
+    return solved;
+  }
 };
 
 // Saturation modes (steam_saturation_modes.cpp).

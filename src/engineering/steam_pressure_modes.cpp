@@ -28,8 +28,7 @@ bool pressurePair(SteamCall& c, double rho, double tau, SecondRow second) {
   const bool solved = solvePair(c.equation, rho, tau, false, [&](const EquationState& e) {
     return std::pair{pressureRow(e, pBar), second(e, pBar)};
   });
-  if (solved) stateOutputs(c.equation.last(), c.state);
-  return solved;
+  return c.finish(solved);
 }
 
 bool enthalpyPair(SteamCall& c, double rho, double tau) {
@@ -92,8 +91,7 @@ bool volumeAtTemperature(SteamCall& c, double tk) {
   const double pBar = c.state.P / kPsiaPerBar;
   const bool solved = solveInverseTemperature(c.equation, rho, 1000 / tk,
                                               [pBar](const EquationState& e) { return pressureRow(e, pBar); });
-  if (solved) stateOutputs(c.equation.last(), c.state);
-  return solved;
+  return c.finish(solved);
 }
 
 bool vapourPV(SteamCall& c) {
@@ -108,10 +106,8 @@ bool liquidPV(SteamCall& c) {
 
 bool modePT(SteamCall& c) {
   const auto state = saturatedState(c.equation, c.state.P, c.state.T, startOfPT(c.state));
-  if (!state) return false;
-  c.state.X = state->X;
-  stateOutputs(c.equation.last(), c.state);
-  return true;
+  if (state) c.state.X = state->X;
+  return c.finish(state.has_value());
 }
 
 bool modePH(SteamCall& c) {

@@ -56,23 +56,29 @@ bool givenUsable(unsigned given, const SteamState& s) {
            bad(kS, s.S, true) || bad(kV, s.V, s.V > 0));
 }
 
-// The range of the formulation, widened a little: a converged state outside
-// it is a false root of the extrapolated equation. The pressure of a liquid
-// state is left alone; it may be slightly negative near freezing.
+// The range of the formulation (32 to 1600 F, up to 15000 psia), widened a
+// little: a converged state outside it is a false root of the extrapolated
+// equation. A liquid's own pressure may be negative (stretched liquid); only
+// magnitudes no steam table reaches are refused.
 bool temperaturePlausible(float t) { return t >= 0 && t <= 1600; }
+bool pressurePlausible(float p) { return std::abs(p) <= 20000; }
 
 bool resultPlausible(Writes writes, const SteamState& s) {
   switch (writes) {
     case Writes::Pressure:
-      return std::isfinite(s.P) && s.P > 0 && temperaturePlausible(s.T);
+      return s.P > 0 && pressurePlausible(s.P) && temperaturePlausible(s.T);
     case Writes::Temperature:
       return temperaturePlausible(s.T);
     case Writes::State:
       break;
   }
-  return temperaturePlausible(s.T) && s.H >= -20 && s.H <= 1900 && s.V > 0 && std::isfinite(s.V) &&
-         std::isfinite(s.P) && std::isfinite(s.S);
+  return temperaturePlausible(s.T) && pressurePlausible(s.P) && s.H >= -20 && s.H <= 1900 && s.V > 0 &&
+         std::isfinite(s.V) && std::isfinite(s.S);
 }
+
+// A state whose pressure falls as its density rises cannot exist: the
+// iteration found the equation's unstable branch inside the dome.
+bool stable(const EquationState& e) { return e.dpDrho > 0; }
 
 const ModeEntry* findMode(std::string_view name) {
   for (const ModeEntry& m : kModes) {
@@ -95,7 +101,9 @@ int steamProperties(std::string_view mode, SteamState& state) {
     return 0;
   }
   SteamCall call{state, {}};
-  if (!entry->run(call) || !resultPlausible(entry->writes, state)) state.errorCode = 4;
+  if (!entry->run(call) || !resultPlausible(entry->writes, state) || (call.fromEquation && !stable(call.equation.last()))) {
+    state.errorCode = 4;
+  }
   return call.equation.count();
 }
 

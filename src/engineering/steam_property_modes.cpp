@@ -19,20 +19,16 @@ bool modeHS(SteamCall& c) {
     tau = 1000 / tk;
   }
   const double hTarget = kBtuPerLbPerJPerG * double(h), sTarget = kBtuPerLbFPerJPerGK * double(s);
-  const bool solved = solvePair(c.equation, rho, tau, true, [&](const EquationState& e) {
+  return c.finish(solvePair(c.equation, rho, tau, true, [&](const EquationState& e) {
     return std::pair{entropyRow(e, sTarget), enthalpyRow(e, hTarget)};
-  });
-  if (solved) stateOutputs(c.equation.last(), c.state);
-  return solved;
+  }));
 }
 
 namespace {
 
 template <class RowOf>
 bool temperatureAtVolume(SteamCall& c, double tk, RowOf rowOf) {
-  const bool solved = solveInverseTemperature(c.equation, kDensityTimesVolume / c.state.V, 1000 / tk, rowOf);
-  if (solved) stateOutputs(c.equation.last(), c.state);
-  return solved;
+  return c.finish(solveInverseTemperature(c.equation, kDensityTimesVolume / c.state.V, 1000 / tk, rowOf));
 }
 
 }  // namespace

@@ -11,6 +11,12 @@ namespace {
 
 constexpr double kCriticalCelsius = 374.136;
 
+// The fundamental equation's own critical point lies a little below the
+// nominal one: 705.37 F at 0.3168 g/cm3. Below it a liquid is denser than
+// that and a vapour lighter.
+constexpr float kEquationCriticalTemperature = 705.37f;
+constexpr double kEquationCriticalDensity = 0.3168;
+
 // 0.01 * sum of F_i x^(i-1) with x = 0.65 - 0.01 t.
 double saturationSum(double tc) {
   constexpr std::array<double, 8> f = {0.05218684, 0.2520658, 0.439993,   0.1094098,
@@ -62,6 +68,10 @@ std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t,
                                    [pBar](const EquationState& e) { return pressureRow(e, pBar); });
   if (!solved) return std::nullopt;
   const EquationState& e = eq.last();
+  // Close to the critical point a liquid start can run to the vapour root
+  // (or the other way round); that is no state of the side asked for.
+  const bool dense = e.rho > kEquationCriticalDensity;
+  if (t < kEquationCriticalTemperature && dense != (start != DensityStart::Vapour)) return std::nullopt;
   return PhaseValues{toSingle(enthalpyAtPressure(e, pBar) / kBtuPerLbPerJPerG),
                      toSingle(e.s / kBtuPerLbFPerJPerGK), toSingle(kDensityTimesVolume / e.rho),
                      start == DensityStart::Vapour ? 0.0f : 1.0f};

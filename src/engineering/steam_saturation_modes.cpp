@@ -14,10 +14,8 @@ namespace {
 // equation's at the converged density.
 bool saturatedEnd(SteamCall& c, DensityStart start) {
   const auto sat = saturatedState(c.equation, c.state.P, c.state.T, start);
-  if (!sat) return false;
-  c.state.X = sat->X;
-  stateOutputs(c.equation.last(), c.state);
-  return true;
+  if (sat) c.state.X = sat->X;
+  return c.finish(sat.has_value());
 }
 
 bool fromTemperature(SteamCall& c, DensityStart start) {
@@ -64,10 +62,8 @@ bool modeHSATL(SteamCall& c) {
     if (!saturatedState(c.equation, s.P, s.T, DensityStart::SaturatedLiquid)) return false;
     const EquationState& e = c.equation.last();
     step = (enthalpyAtPressure(e, s.P / kPsiaPerBar) - target) / e.dhDtau;
-    if (stepIsSmall(step, tau)) break;
+    if (stepIsSmall(step, tau)) return c.finish(true);
   }
-  stateOutputs(c.equation.last(), s);
-  return true;
 }
 
 }  // namespace tg

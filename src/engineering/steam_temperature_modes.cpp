@@ -17,8 +17,7 @@ bool densityAtTemperature(SteamCall& c, GivenProperty given, double rho) {
   const bool solved = solveDensity(c.equation, rho, tau, false, [&](const EquationState& e) {
     return given == GivenProperty::H ? enthalpyRow(e, h) : entropyRow(e, s);
   });
-  if (solved) stateOutputs(c.equation.last(), c.state);
-  return solved;
+  return c.finish(solved);
 }
 
 bool vapourSide(SteamCall& c, GivenProperty given) {
@@ -54,9 +53,7 @@ bool modeTH(SteamCall& c) { return temperatureAnd(c, GivenProperty::H); }
 bool modeTS(SteamCall& c) { return temperatureAnd(c, GivenProperty::S); }
 
 bool modeTV(SteamCall& c) {
-  if (!c.equation.evaluate(kDensityTimesVolume / c.state.V, inverseTemperature(c.state.T))) return false;
-  stateOutputs(c.equation.last(), c.state);
-  return true;
+  return c.finish(c.equation.evaluate(kDensityTimesVolume / c.state.V, inverseTemperature(c.state.T)));
 }
 
 }  // namespace tg

@@ -1,0 +1,404 @@
+// The steam property routine as its callers see it: the edge cases of the
+// modes, the fields each mode writes, error codes, and the behaviour on
+// starts and roots that go wrong.
+#include "engineering/steam_properties.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engineering/steam_saturation.h"
+#include "steam_test_support.h"
+
+namespace tg {
+namespace {
+
+using steam_test::stateFor;
+
+SteamState run(std::string_view mode, float first, float second = 0, int* evaluations = nullptr) {
+  SteamState s = stateFor(mode, first, second);
+  const int n = steamProperties(mode, s);
+  if (evaluations != nullptr) *evaluations = n;
+  return s;
+}
+
+// --- Values at the boiling point and the critical limits ---
+
+TEST(SteamProperties, SaturationAtTheBoilingPoint) {
+  EXPECT_NEAR(run("TSAT", 212).P, 14.70, 0.005);
+  // Each value to half a unit of its last digit.
+  struct Case {
+    const char* mode;
+    float h, s, v, vDigit, x;
+  } cases[] = {{"TSATV", 1150.5f, 1.7567f, 26.80f, 0.01f, 0}, {"TSATL", 180.15f, 0.3121f, 0.01672f, 0.00001f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const SteamState s = run(c.mode, 212);
+    EXPECT_EQ(s.errorCode, 0);
+    EXPECT_NEAR(s.P, 14.70, 0.03);
+    EXPECT_FLOAT_EQ(s.T, 212);
+    EXPECT_NEAR(s.H, c.h, 0.05);
+    EXPECT_NEAR(s.S, c.s, 0.00005);
+    EXPECT_NEAR(s.V, c.v, c.vDigit / 2);
+    EXPECT_EQ(s.X, c.x);
+  }
+}
+
+TEST(SteamProperties, CriticalLimitsAsTyped) {
+  const SteamState atLimit = run("TSAT", 705.4448f);
+  EXPECT_EQ(atLimit.errorCode, 0);
+  EXPECT_NEAR(atLimit.P, 3203.6, 0.05);
+  const SteamState above = run("TSAT", 705.45f);
+  EXPECT_EQ(above.errorCode, 1);
+  EXPECT_GT(above.P, 3203.6f) << "the extrapolated pressure is still returned";
+  EXPECT_EQ(run("PSAT", 3203.6f).errorCode, 0);
+  EXPECT_EQ(run("PSAT", 3204).errorCode, 2);
+}
+
+// --- Phase tests of "PH" and "PS" ---
+
+TEST(SteamProperties, EnthalpyEqualToASaturatedValueIsOnTheLine) {
+  const float p = 1000;  // where the vapour's enthalpy is below 1205 BTU/lb
+  int code = 0;
+  const float t = saturationTemperature(p, code);
+  EquationCounter eq;
+  const auto vapour = saturatedState(eq, p, t, DensityStart::Vapour);
+  const auto liquid = saturatedState(eq, p, t, DensityStart::SaturatedLiquid);
+  ASSERT_TRUE(vapour && liquid);
+  struct Case {
+    const char* name;
+    const PhaseValues& on;
+    float x;
+  } cases[] = {{"saturated vapour", *vapour, 0}, {"saturated liquid", *liquid, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SteamState s = run("PH", p, c.on.H);
+    EXPECT_EQ(s.errorCode, 0);
+    EXPECT_EQ(s.X, c.x) << "the two-phase result at its end";
+    EXPECT_EQ(s.P, p);
+    EXPECT_EQ(s.T, t);
+    EXPECT_EQ(s.H, c.on.H);
+    EXPECT_EQ(s.S, c.on.S);
+    EXPECT_EQ(s.V, c.on.V);
+  }
+}
+
+TEST(SteamProperties, PathsJustAboveTheCriticalPressure) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    float p, given;
+    int code;
+    float x;
+  } cases[] = {
+      // Up to 3208.2 psia "PH" still asks for the saturation temperature.
+      {"PH in the band", "PH", 3205, 800, 2, 1},
+      {"PS in the band goes to the liquid side", "PS", 3205, 0.9f, 0, 1},
+      // Above it 906 BTU/lb itself still takes the saturation path.
+      {"PH at 906", "PH", 3300, 906, 2, 1},
+      {"PH below 906", "PH", 3300, 905, 0, 1},
+      {"PH above 906", "PH", 3300, 907, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SteamState s = run(c.mode, c.p, c.given);
+    EXPECT_EQ(s.errorCode, c.code);
+    EXPECT_EQ(s.X, c.x);
+  }
+}
+
+TEST(SteamProperties, TemperatureAtSaturationIsLiquidForPT) {
+  for (float p : {14.696f, 500.0f, 2500.0f}) {
+    SCOPED_TRACE(p);
+    const float t = run("PSAT", p).T;
+    const SteamState s = run("PT", p, t);
+    EXPECT_EQ(s.errorCode, 0);
+    EXPECT_EQ(s.X, 1);
+    EXPECT_NEAR(s.V, run("PSATL", p).V, 1e-4);
+  }
+}
+
+TEST(SteamProperties, WetStateFromTemperatureAndEntropy) {
+  const SteamState g = run("TSATV", 300), f = run("TSATL", 300);
+  const float sGiven = 1.2f;
+  const SteamState s = run("TS", 300, sGiven);
+  EXPECT_EQ(s.errorCode, 0);
+  EXPECT_EQ(s.S, sGiven);
+  EXPECT_EQ(s.T, 300);
+  EXPECT_EQ(s.P, run("TSAT", 300).P) << "the saturation pressure of the given temperature";
+  const double x = (g.S - sGiven) / (g.S - f.S);
+  EXPECT_NEAR(s.X, x, 1e-4);
+  EXPECT_NEAR(s.H, g.H - (g.H - f.H) * x, 0.05);
+  EXPECT_NEAR(s.V, g.V - (g.V - f.V) * x, 1e-3 * s.V);
+}
+
+TEST(SteamProperties, TemperatureAndVolumeTakeOneEvaluation) {
+  int n = 0;
+  const SteamState s = run("TV", 500, 1.0f, &n);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(s.errorCode, 0);
+  EXPECT_EQ(s.V, 1.0f);
+}
+
+TEST(SteamProperties, LiquidPressureIsTheEquationsOwn) {
+  // The density tolerance leaves the pressure of a liquid loose; it is
+  // reported as the equation gives it, not replaced by the saturation value.
+  const SteamState sat = run("TSATL", 50);
+  ASSERT_EQ(sat.errorCode, 0);
+  EXPECT_NE(sat.P, run("TSAT", 50).P);
+  EXPECT_NEAR(sat.P, run("TV", 50, sat.V).P, 0.05) << "single-precision V moves it by 0.02 psia";
+  // Stretched liquid has a negative pressure, and keeps it.
+  const SteamState stretched = run("TV", 50, 0.016028f);
+  EXPECT_EQ(stretched.errorCode, 0);
+  EXPECT_LT(stretched.P, 0);
+}
+
+// --- Unknown modes and the fields each mode writes ---
+
+TEST(SteamProperties, UnknownModeChangesNothing) {
+  for (const char* mode : {"", "P", "pt", "PT ", " PT", "TSA", "TSATX", "PX", "VS", "HSATV", "SV\n"}) {
+    SCOPED_TRACE(mode);
+    SteamState s{1, 2, 3, 4, 5, 0.5f, 99};
+    EXPECT_EQ(steamProperties(mode, s), 0);
+    EXPECT_EQ(s.errorCode, 3);
+    EXPECT_EQ(s.P, 1);
+    EXPECT_EQ(s.T, 2);
+    EXPECT_EQ(s.H, 3);
+    EXPECT_EQ(s.S, 4);
+    EXPECT_EQ(s.V, 5);
+    EXPECT_EQ(s.X, 0.5f);
+  }
+}
+
+TEST(SteamProperties, EachModeWritesItsFields) {
+  constexpr float kKept = -5;  // in every field not given
+  struct Case {
+    const char* mode;
+    float first, second;
+    const char* written;  // fields that change besides the given ones
+    float x;              // kKept where X keeps its value
+  } cases[] = {
+      {"TSAT", 212, 0, "P", kKept},
+      {"PSAT", 100, 0, "T", kKept},
+      {"TSATV", 212, 0, "PHSV", 0},
+      {"PSATV", 100, 0, "THSV", 0},
+      {"TSATL", 212, 0, "PHSV", 1},
+      {"PSATL", 100, 0, "THSV", 1},
+      {"HSATL", 500, 0, "PTSV", 1},
+      {"PT", 1000, 700, "HSV", 0},
+      {"PT", 1000, 300, "HSV", 1},
+      {"PH", 1000, 1300, "TSV", 0},
+      {"PH", 1000, 300, "TSV", 1},
+      {"PS", 100, 1.8f, "THV", 0},
+      {"PS", 100, 0.3f, "THV", 1},
+      {"PV", 1000, 0.6f, "THS", 0},
+      {"PV", 1000, 0.0175f, "THS", 1},
+      {"PV", 5000, 0.1f, "THS", kKept},  // above the critical pressure X stays
+      {"TH", 500, 1220, "PSV", 0},
+      {"TH", 800, 1400, "PSV", kKept},  // above the critical temperature X stays
+      {"TS", 500, 1.6f, "PHV", 0},
+      {"TS", 800, 1.5f, "PHV", kKept},
+      {"TV", 500, 1.0f, "PHS", kKept},
+      {"HS", 1300, 1.6f, "PTV", kKept},
+      {"HV", 1300, 0.5f, "PTS", kKept},
+      {"SV", 1.6f, 0.5f, "PTH", kKept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.first << " " << c.second);
+    SteamState s = stateFor(c.mode, c.first, c.second, kKept);
+    steamProperties(c.mode, s);
+    ASSERT_EQ(s.errorCode, 0);
+    const std::string given = steam_test::givenLetters(c.mode);
+    for (char f : std::string("PTHSV")) {
+      if (given.find(f) != std::string::npos) continue;
+      const bool changed = steam_test::fieldNamed(s, f) != kKept;
+      EXPECT_EQ(changed, std::string(c.written).find(f) != std::string::npos) << "field " << f;
+    }
+    EXPECT_EQ(s.X, c.x);
+  }
+}
+
+// --- Starts and roots that go wrong ---
+
+// Each pass of "HSATL" overwrites the state's enthalpy with that of the
+// saturated liquid it found; the Newton step must still aim at the given one.
+TEST(SteamProperties, SaturatedLiquidReachesTheGivenEnthalpy) {
+  for (float h : {5.0f, 100.0f, 250.0f, 400.0f, 550.0f, 620.0f}) {
+    SCOPED_TRACE(h);
+    const SteamState s = run("HSATL", h);
+    ASSERT_EQ(s.errorCode, 0);
+    EXPECT_NEAR(s.H, h, 0.1);
+    EXPECT_EQ(s.X, 1);
+    EXPECT_NEAR(run("TSATL", s.T).H, h, 0.1) << "and it is the saturated liquid of its temperature";
+  }
+}
+
+// Above the critical pressure a state below the critical temperature is
+// liquid-like; from the vapour side the density iteration finds a false root.
+// Enthalpies from IAPWS-IF97, within the formulations' 0.2 %.
+TEST(SteamProperties, CompressedLiquidAboveTheCriticalPressure) {
+  struct Case {
+    float p, t, h;
+  } cases[] = {{3300, 60, 37.32f}, {4000, 300, 277.17f}, {5000, 600, 604.64f}, {3210, 700, 799.61f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.p << " psia " << c.t << " F");
+    const SteamState s = run("PT", c.p, c.t);
+    EXPECT_EQ(s.errorCode, 0);
+    EXPECT_EQ(s.X, 1);
+    EXPECT_NEAR(s.H, c.h, 2e-3 * c.h + 0.1);
+    EXPECT_LT(s.V, 0.04);
+  }
+}
+
+// The vapour temperature estimate of "PH" divides by a quadratic in H that
+// vanishes at 1081.3 BTU/lb; near it the start went to thousands of degrees
+// and converged to a false root there.
+TEST(SteamProperties, VapourStartNearTheSingularEnthalpy) {
+  for (float p : {2500.0f, 2800.0f, 3000.0f, 3150.0f, 3300.0f, 4000.0f, 5000.0f}) {
+    for (float h : {1081.3f, 1082.479f, 1090.0f, 1100.0f, 1150.0f}) {
+      SCOPED_TRACE(testing::Message() << p << " psia " << h << " BTU/lb");
+      const SteamState s = run("PH", p, h);
+      if (h < run("PSATV", p).H) continue;  // wet at this pressure
+      ASSERT_EQ(s.errorCode, 0);
+      EXPECT_LT(s.T, 900);
+      EXPECT_NEAR(run("PT", p, s.T).H, h, 0.1) << "the state at the returned temperature";
+    }
+  }
+  const SteamState s = run("PH", 2800, 1082.479f);
+  EXPECT_NEAR(s.T, 690, 1);
+}
+
+TEST(SteamProperties, ConvergedStatesOutsideTheFormulationAreNoConvergence) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    float first, second;
+  } cases[] = {
+      {"above 1600 F", "PT", 14.696f, 1700},
+      {"above 1900 BTU/lb", "PH", 14.696f, 2500},
+      {"below -20 BTU/lb", "HSATL", -30, 0},
+      // The saturated-vapour density start at 1500 F lies in the liquid range;
+      // the iteration converges there, to 2e5 psia.
+      {"far above any table's pressure", "TH", 1500, 1802.8f},
+      // Inside the dome the equation has a branch whose pressure falls with
+      // density; a root there is no state.
+      {"unstable branch", "PH", 3200, 900},
+      {"unstable branch from absurd entropy", "PS", 9820, 2.75f},
+      // Within a few psi of the critical point the liquid start reaches the
+      // vapour root.
+      {"saturated liquid on the vapour root", "PSATL", 3200, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int n = 0;
+    EXPECT_EQ(run(c.mode, c.first, c.second, &n).errorCode, 4);
+    EXPECT_LE(n, 50);
+  }
+}
+
+TEST(SteamProperties, NonConvergenceStopsAtFiftyEvaluations) {
+  int n = 0;
+  const SteamState s = run("HSATL", 714.468f, 0, &n);  // saturated liquid at 660 F
+  EXPECT_EQ(s.errorCode, 4);
+  EXPECT_EQ(n, 50);
+}
+
+// --- Bad input ---
+
+TEST(SteamProperties, UnusableGivenValuesAreRefusedBeforeAnyEvaluation) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* mode;
+    float first, second;
+  } cases[] = {
+      {"PT", 0, 500},    {"PT", -14.7f, 500}, {"PSAT", 0, 0},       {"PSATV", -1, 0},   {"PH", nan, 1200},
+      {"PH", 100, nan},  {"PS", 100, inf},    {"PV", 100, 0},       {"PV", 100, -2},    {"TV", 500, -inf},
+      {"TSAT", 31.9f, 0}, {"TSATL", -40, 0},  {"TH", 20, 100},      {"TS", nan, 0.1f},  {"HSATL", inf, 0},
+      {"HS", 1200, nan}, {"HV", -inf, 1},     {"SV", 1.6f, 0},      {"TSATV", inf, 0},  {"PT", inf, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.first << " " << c.second);
+    SteamState s = stateFor(c.mode, c.first, c.second, 7);
+    EXPECT_EQ(steamProperties(c.mode, s), 0);
+    EXPECT_EQ(s.errorCode, 4);
+  }
+}
+
+const char* const kModes[] = {"TSAT", "PSAT", "TSATV", "PSATV", "TSATL", "PSATL", "PT", "PH", "PS",
+                              "PV",   "HSATL", "TH",  "TS",    "TV",    "HS",    "HV",  "SV"};
+
+// Whatever comes in, a call ends within its budget, and a value it reports
+// as good is finite and in the range of the formulation.
+void expectSoundOutcome(const char* mode, SteamState in, SteamState s, int n) {
+  EXPECT_LE(n, 50);
+  EXPECT_GE(s.errorCode, 0);
+  EXPECT_LE(s.errorCode, 4);
+  if (s.errorCode != 0) return;
+  const std::string m = mode;
+  if (m != "TSAT") {
+    EXPECT_TRUE(s.T >= 0 && s.T <= 1600) << s.T;
+  }
+  if (m == "TSAT" || m == "PSAT") return;
+  EXPECT_TRUE(std::isfinite(s.P) && std::abs(s.P) <= 20000) << s.P;
+  EXPECT_TRUE(s.H >= -20 && s.H <= 1900) << s.H;
+  EXPECT_TRUE(std::isfinite(s.S)) << s.S;
+  EXPECT_TRUE(s.V > 0 && std::isfinite(s.V)) << s.V;
+  // The given properties come back (within the convergence tolerance).
+  if (m.size() > 2 || (s.X > 0 && s.X < 1)) return;
+  for (char f : m) {
+    if (f == 'P') continue;  // a liquid's pressure moves with the density tolerance
+    const float given = steam_test::fieldNamed(in, f);
+    const float got = steam_test::fieldNamed(s, f);
+    const double tolerance = f == 'H' ? std::max(0.3, 2e-4 * std::abs(given))
+                             : f == 'S' ? 3e-4
+                             : f == 'T' ? 0.01
+                                        : 1e-6 * given;
+    EXPECT_NEAR(got, given, tolerance) << f;
+  }
+}
+
+TEST(SteamProperties, AbsurdValuesNeverGiveAWrongValue) {
+  const float absurd[] = {1e-30f, 1e-6f, 1e6f, 1e30f, std::numeric_limits<float>::max(), -1e30f,
+                          -std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+  const float ordinary[] = {100, 500, 1200, 1.5f};
+  for (const char* mode : kModes) {
+    for (float a : absurd) {
+      for (float b : ordinary) {
+        for (bool swap : {false, true}) {
+          SCOPED_TRACE(testing::Message() << mode << " " << (swap ? b : a) << " " << (swap ? a : b));
+          const SteamState in = stateFor(mode, swap ? b : a, swap ? a : b);
+          SteamState s = in;
+          const int n = steamProperties(mode, s);
+          expectSoundOutcome(mode, in, s, n);
+        }
+      }
+    }
+  }
+}
+
+TEST(SteamProperties, RandomInputsNeverGiveAWrongValue) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed] {  // a fixed linear congruential sequence in [0, 1)
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) / double(1 << 24);
+  };
+  for (int i = 0; i < 40000; ++i) {
+    const char* mode = kModes[i % 17];
+    const SteamState in{float(0.05 * std::pow(6e5, next())), float(-50 + 1800 * next()), float(-100 + 2200 * next()),
+                        float(-0.2 + 3.2 * next()),      float(0.005 * std::pow(2e6, next())), 0.5f, 0};
+    SteamState s = in;
+    const int n = steamProperties(mode, s);
+    SCOPED_TRACE(testing::Message() << mode << " P " << in.P << " T " << in.T << " H " << in.H << " S " << in.S
+                                    << " V " << in.V);
+    expectSoundOutcome(mode, in, s, n);
+    if (HasFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace tg
