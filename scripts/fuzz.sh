@@ -12,15 +12,7 @@ mkdir -p "$out"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tg-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# clang's fuzzer and sanitizer runtimes come in a package that clang only
-# recommends.
-for package in clang libclang-rt-dev; do
-  if ! dpkg -s "$package" 2>/dev/null | grep -q '^Status: install ok installed'; then
-    [ "$(id -u)" -eq 0 ] || { echo "fuzz.sh: $package is missing and installing it needs root" >&2; exit 1; }
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$package" ||
-      { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$package"; }
-  fi
-done
+"$root/scripts/install-deps.sh"
 
 sources=(
   src/files/lotus_reader.cpp src/files/lotus_writer.cpp src/files/native_file.cpp src/files/number_forms.cpp

@@ -4,7 +4,9 @@
 # nothing (and needs no root).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang)
+# clang with its fuzzer and sanitizer runtimes (which it only recommends)
+# builds the fuzz targets of scripts/fuzz.sh.
+packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do
