@@ -14,8 +14,12 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+
+#include "files/native_file.h"
 
 namespace {
 
@@ -34,14 +38,21 @@ std::string thermogridPath() {
 // One run of the program on a pseudo-terminal of its own.
 class PtyRun {
  public:
-  PtyRun() {
+  // Runs the program in `directory` (the current one if empty) with `file`
+  // as its argument (none if empty).
+  explicit PtyRun(const std::string& directory = "", const std::string& file = "") {
+    std::string path = thermogridPath();
     winsize size{25, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       setenv("TERM", "xterm-256color", 1);
       setenv("LANG", "C.UTF-8", 1);
-      std::string path = thermogridPath();
-      execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+      if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
+      if (file.empty()) {
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+      } else {
+        execl(path.c_str(), path.c_str(), file.c_str(), static_cast<char*>(nullptr));
+      }
       _exit(127);
     }
   }
@@ -57,6 +68,7 @@ class PtyRun {
   PtyRun& operator=(const PtyRun&) = delete;
 
   bool started() const { return pid_ > 0; }
+  const std::string& output() const { return output_; }
 
   // Reads until `text` has appeared in the output; false after `limit`.
   bool readUntil(std::string_view text, milliseconds limit) {
@@ -165,5 +177,52 @@ void BM_FullRedrawBytes(benchmark::State& state) {
   state.counters["repaint_bytes"] = static_cast<double>(total) / static_cast<double>(repaints);
 }
 BENCHMARK(BM_FullRedrawBytes)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// A window whose every cell holds a ten-character label, each in another
+// colour than its neighbours: the most a redraw of the sheet has to send.
+class FullSheetFile {
+ public:
+  FullSheetFile() {
+    char pattern[] = "/tmp/tg-bench.XXXXXX";
+    if (mkdtemp(pattern)) directory_ = pattern;
+    tg::Sheet sheet;
+    for (int r = 0; r < tg::kWindowRows; ++r) {
+      for (int c = 0; c < tg::kWindowCols; ++c) {
+        std::string label = "Label " + std::string(1, static_cast<char>('A' + c)) + std::to_string(r);
+        sheet.text(r, c) = label + std::string(10 - label.size(), ' ');
+        sheet.attr(r, c) = tg::withColour(static_cast<float>(tg::kFormatGeneral), 1 + (r * 7 + c) % 15);
+      }
+    }
+    sheet.usedLastRow = tg::kWindowRows - 1;
+    sheet.usedLastCol = tg::kWindowCols - 1;
+    std::ofstream(directory_ + "/FULL.TG1", std::ios::binary) << tg::formatNativeWorksheet(sheet);
+  }
+  ~FullSheetFile() {
+    std::error_code ignored;
+    if (!directory_.empty()) std::filesystem::remove_all(directory_, ignored);
+  }
+  const std::string& directory() const { return directory_; }
+
+ private:
+  std::string directory_;
+};
+
+void BM_FullSheetRedrawBytes(benchmark::State& state) {
+  FullSheetFile file;
+  std::size_t total = 0, runs = 0;
+  for (auto _ : state) {
+    PtyRun run(file.directory(), "FULL.TG1");
+    std::size_t bytes = 0;
+    if (!reachSheet(run, state, &bytes)) return;
+    if (run.output().find("Label G18") == std::string::npos) {
+      state.SkipWithError("the worksheet did not show");
+      return;
+    }
+    total += bytes;
+    ++runs;
+  }
+  state.counters["banner_to_full_sheet_bytes"] = static_cast<double>(total) / static_cast<double>(runs);
+}
+BENCHMARK(BM_FullSheetRedrawBytes)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
