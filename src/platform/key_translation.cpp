@@ -111,7 +111,8 @@ constexpr std::array kRows = {
     named("KEY_DC", extended(scan::Del)),
 
     // Ctrl-Left/Right (terminfo's extended names), then the stand-ins
-    // Shift-Left/Right and Alt-Left/Right
+    // Shift-Left/Right, Alt-Left/Right, and Alt-b/Alt-f (word left and
+    // right, which is what Option-Left/Right send in some terminals)
     named("kLFT5", extended(scan::CtrlLeft)),
     named("kRIT5", extended(scan::CtrlRight)),
     named("KEY_SLEFT", extended(scan::CtrlLeft)),
@@ -120,6 +121,8 @@ constexpr std::array kRows = {
     named("kRIT3", extended(scan::CtrlRight)),
     altNamed("KEY_LEFT", extended(scan::CtrlLeft)),
     altNamed("KEY_RIGHT", extended(scan::CtrlRight)),
+    altTyped(U'b', extended(scan::CtrlLeft)),
+    altTyped(U'f', extended(scan::CtrlRight)),
 };
 
 bool matches(const Row& row, const TerminalInput& input) {

@@ -67,6 +67,8 @@ TEST(KeyTranslation, OneInputToOneKey) {
       {Input::key("KEY_SRIGHT"), named("Ctrl-Right")},
       {Input::key("kLFT3"), named("Ctrl-Left")},
       {Input::key("KEY_RIGHT", true), named("Ctrl-Right")},
+      {Input::typed(U'b', true), named("Ctrl-Left")},
+      {Input::typed(U'f', true), named("Ctrl-Right")},
       // Typed characters
       {Input::typed(U'a'), ordinaryKey('a')},
       {Input::typed(U'A'), ordinaryKey('A')},
