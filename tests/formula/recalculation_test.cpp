@@ -174,6 +174,7 @@ TEST(RecalculationOrderMenu, ChoosesColumnsOrRows) {
       {{"/", "w", "r", "c"}, 1},
       {{"/", "w", "r", "x", "Esc"}, 0},  // a wrong key sets 0 at once
       {{"/", "w", "r", "Esc"}, 2},       // Esc keeps the order
+      {{"/", "w", "r", "F1", "Esc", "Esc"}, 2},  // so does asking for help
   };
   for (const auto& c : cases) {
     Scenario s;
