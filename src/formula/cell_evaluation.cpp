@@ -15,16 +15,13 @@ namespace tg {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A number literal: digits and points, ended by an operator, ")" or the end
 // of the text. Leaves scanPos on the ending character.
 void readNumberLiteral(Program& p) {
   FormulaState& f = p.formula;
   const std::string& w = f.workFormula;
   const std::size_t start = static_cast<std::size_t>(f.scanPos - 1);
-  std::size_t end = start;
-  while (end < w.size() && (w[end] == '.' || isDigit(w[end]))) ++end;
+  const std::size_t end = digitRunEnd(w, start);
   if (end < w.size() && std::string_view("+-*^)/").find(w[end]) == std::string_view::npos) {
     reportFormulaError(p);
     return;
@@ -54,7 +51,7 @@ void walk(Program& p) {
       steamPropertyCall(p);
     } else if (c >= 'A' && c <= 'Z') {
       readFormulaReference(p);
-    } else if (c == '.' || isDigit(static_cast<char>(c))) {
+    } else if (c == '.' || (c >= '0' && c <= '9')) {
       readNumberLiteral(p);
     }
     if (!f.formulaError.empty()) return;

@@ -9,11 +9,15 @@ namespace tg {
 namespace {
 
 bool isCapital(char c) { return c >= 'A' && c <= 'Z'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::int16_t rowFromText(std::string_view rowText) { return checkedInt16(roundHalfEven(textValue(rowText))); }
 
 }  // namespace
+
+std::size_t digitRunEnd(std::string_view text, std::size_t from) {
+  while (from < text.size() && (text[from] == '.' || (text[from] >= '0' && text[from] <= '9'))) ++from;
+  return from;
+}
 
 bool textReadsAsNumber(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -37,7 +41,7 @@ void readFormulaReference(Program& p) {
   std::size_t i = columnAt;
   while (i < w.size() && static_cast<unsigned char>(w[i]) >= 'A') ++i;  // a second letter (AB5) is read and ignored
   const std::size_t rowAt = i;
-  while (i < w.size() && (w[i] == '.' || isDigit(w[i]))) ++i;
+  i = digitRunEnd(w, i);
   f.scanPos = static_cast<int>(i) + 1;
   f.refCol = static_cast<std::int16_t>(w[columnAt] - 'A');
   f.refRow = rowFromText(std::string_view(w).substr(rowAt, i - rowAt));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "sheet/program.h"
 
@@ -22,6 +23,10 @@ void readFormulaReference(Program& p);
 // off the sheet, "EMPTY CELL" for an empty cell or a label). Does not
 // advance nextSlot.
 void fetchCellValue(Program& p, int row, int col);
+
+// The end of the run of digits and points starting at index `from`: a row
+// number inside a formula, or a number literal.
+std::size_t digitRunEnd(std::string_view text, std::size_t from);
 
 // Whether a plain cell's text reads as a number for a reference: after its
 // leading blanks only + - . digits and the exponent letters E and D.

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "formula/cell_evaluation.h"
-#include "formula/number_text.h"
 #include "platform/headless/headless_platform.h"
 #include "sheet/program.h"
 
