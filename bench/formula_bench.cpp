@@ -39,8 +39,9 @@ void BM_RecalculateFullSheet(benchmark::State& state) {
   }
   if (p.sheet.text(kMaxRow, kMaxCol).find_first_of("0123456789") == std::string::npos)
     state.SkipWithError("the chain did not evaluate");
-  state.counters["cells"] = benchmark::Counter(static_cast<double>(kRowCount * kColCount) * state.iterations(),
-                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["cells"] =
+      benchmark::Counter(static_cast<double>(kRowCount * kColCount) * state.iterations(),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RecalculateFullSheet)->Unit(benchmark::kMillisecond);
 

@@ -32,7 +32,8 @@ void readNumberLiteral(Program& p) {
 }
 
 bool isSteamCall(const std::string& w, std::size_t at) {
-  return at + 1 < w.size() && w[at + 1] == '@' && std::string_view("PTHSV").find(w[at]) != std::string_view::npos;
+  return at + 1 < w.size() && w[at + 1] == '@' &&
+         std::string_view("PTHSV").find(w[at]) != std::string_view::npos;
 }
 
 // Every operand handler stores one value (or sets formulaError) and leaves
@@ -69,7 +70,8 @@ void showEvaluatorError(Program& p) {
 }
 
 void applyPendingColours(Program& p) {
-  for (const PendingColour& c : p.formula.pendingColours) p.sheet.attr(c.row, c.col) = withColour(p.sheet.attr(c.row, c.col), static_cast<float>(c.colour));
+  for (const PendingColour& c : p.formula.pendingColours)
+    p.sheet.attr(c.row, c.col) = withColour(p.sheet.attr(c.row, c.col), static_cast<float>(c.colour));
 }
 
 // The walk and the evaluator under the one fault handler.
@@ -84,7 +86,8 @@ void computeFormula(Program& p) {
     }
     walk(p);
     if (!f.formulaError.empty()) return;
-    if (evaluateExpression(f.operandSlots, f.workFormula, f.nextSlot - 1) != kEvaluated) showEvaluatorError(p);
+    if (evaluateExpression(f.operandSlots, f.workFormula, f.nextSlot - 1) != kEvaluated)
+      showEvaluatorError(p);
   } catch (const EvaluationFault&) {
     f.formulaError = "Evaluation error";
     reportFormulaError(p);
@@ -100,7 +103,8 @@ EvaluationOutcome evaluateCell(Program& p) {
   f.formulaError.clear();
   f.pendingColours.clear();
   f.workFormula = s.formula(f.evalRow, f.evalCol);
-  if (!f.workFormula.empty() && (f.workFormula[0] == '-' || f.workFormula[0] == '+')) f.workFormula.insert(0, "0");
+  if (!f.workFormula.empty() && (f.workFormula[0] == '-' || f.workFormula[0] == '+'))
+    f.workFormula.insert(0, "0");
   f.formulaLength = static_cast<int>(f.workFormula.size());
   f.nextSlot = 1;
   f.scanPos = 1;

@@ -89,7 +89,8 @@ int openPosition(const Program& p, const FunctionEntry& entry) {
 }
 
 void dispatchFunction(Program& p) {
-  const std::string_view text = std::string_view(p.formula.workFormula).substr(static_cast<std::size_t>(p.formula.scanPos - 1));
+  const std::string_view text =
+      std::string_view(p.formula.workFormula).substr(static_cast<std::size_t>(p.formula.scanPos - 1));
   for (const FunctionEntry& entry : kFunctions) {
     if (text.starts_with(entry.name)) {
       entry.handler(p, entry);

@@ -62,7 +62,8 @@ double frictionFactor(Arguments a) {
   const float relative = single(roughness / single(diameter * double(3.7f)));
   const float b = single(double(5.02f) / reynolds);
   float x = single(double(single(14 / reynolds)) + relative);
-  for (int i = 0; i < 4; ++i) x = single(relative - double(b) * single(single(std::log(double(x))) / double(ln10)));
+  for (int i = 0; i < 4; ++i)
+    x = single(relative - double(b) * single(single(std::log(double(x))) / double(ln10)));
   const float root = single(double(ln10) / single(double(single(std::log(double(x)))) * -2));
   return double(root) * root;
 }

@@ -49,9 +49,12 @@ std::string numberText(float value) {
       const int whole = integerDigits < n ? integerDigits : n;
       text.append(digits, static_cast<std::size_t>(whole));
       text.append(static_cast<std::size_t>(integerDigits - whole), '0');
-      if (n > integerDigits) text.append(1, '.').append(digits + integerDigits, static_cast<std::size_t>(n - integerDigits));
+      if (n > integerDigits)
+        text.append(1, '.').append(digits + integerDigits, static_cast<std::size_t>(n - integerDigits));
     } else {
-      text.append(1, '.').append(static_cast<std::size_t>(-integerDigits), '0').append(digits, static_cast<std::size_t>(n));
+      text.append(1, '.')
+          .append(static_cast<std::size_t>(-integerDigits), '0')
+          .append(digits, static_cast<std::size_t>(n));
     }
     return text;
   }

@@ -10,8 +10,9 @@ namespace tg {
 void numericFunction(Program& p, const FunctionEntry& entry) {
   const int first = p.formula.nextSlot;
   if (!readCallArguments(p, openPosition(p, entry), entry.argumentCount, CallForm::Lenient)) return;
-  const auto args = std::span<const float>(p.formula.operandSlots)
-                        .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(entry.argumentCount));
+  const auto args =
+      std::span<const float>(p.formula.operandSlots)
+          .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(entry.argumentCount));
   storeCallValue(p, first, entry.compute(args));
 }
 

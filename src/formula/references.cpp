@@ -30,16 +30,15 @@ bool textReadsAsNumber(const std::string& text) {
   return true;
 }
 
-std::string referenceText(int row, int col) {
-  return static_cast<char>('A' + col) + std::to_string(row);
-}
+std::string referenceText(int row, int col) { return static_cast<char>('A' + col) + std::to_string(row); }
 
 void readFormulaReference(Program& p) {
   FormulaState& f = p.formula;
   const std::string& w = f.workFormula;
   const std::size_t columnAt = static_cast<std::size_t>(f.scanPos - 1);
   std::size_t i = columnAt;
-  while (i < w.size() && static_cast<unsigned char>(w[i]) >= 'A') ++i;  // a second letter (AB5) is read and ignored
+  while (i < w.size() && static_cast<unsigned char>(w[i]) >= 'A')
+    ++i;  // a second letter (AB5) is read and ignored
   const std::size_t rowAt = i;
   i = digitRunEnd(w, i);
   f.scanPos = static_cast<int>(i) + 1;

@@ -34,8 +34,9 @@ void turbineFunction(Program& p, const FunctionEntry& entry) {
   FormulaState& f = p.formula;
   const int first = f.nextSlot;
   if (!readCallArguments(p, openPosition(p, entry), function->argumentCount, CallForm::Strict)) return;
-  const auto args = std::span<const float>(f.operandSlots)
-                        .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(function->argumentCount));
+  const auto args =
+      std::span<const float>(f.operandSlots)
+          .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(function->argumentCount));
   const TurbineOutcome outcome = function->compute(callFromCell(p, args));
   if (!outcome.row3Message.empty()) p.console.writeAt(3, 1, outcome.row3Message);
   switch (outcome.kind) {

@@ -12,13 +12,13 @@ namespace {
 
 TEST(DispatchTable, NamesInDispatchOrder) {
   const std::vector<std::string_view> expected = {
-      "@IF",       "@FF",       "@PI",        "@EXP",       "@INT",       "@LN(",     "@LOG",     "@SIN",
-      "@COS",      "@TAN",      "@SUM",       "@AVG",       "@MAX",       "@MIN",     "@ABS",     "@SQRT",
-      "@UEEP",     "@ELEP",     "@COLOR",     "@COUNT",     "@ROUND",     "@CURVE",   "@SOUND",   "@LINEAR",
-      "@ARCSIN",   "@ARCCOS",   "@ARCTAN",    "@GE_IPS",    "@GE_RHS",    "@F_TO_C",  "@C_TO_F",  "@CHOOSE",
-      "@GE_HPS1",  "@GE_HPS2",  "@GE_GL_B",   "@GE_GL_A",   "@GE_ML_B",   "@GE_ML_A", "@RADIANS", "@DEGREES",
-      "@VERSION",  "@GE_RHELH", "@GE_HPELH",  "@GE_NRHELH", "@GE_NON_RH", "@GE_DELEP0", "@ITER",  "@LEN",
-      "@MEMORY"};
+      "@IF",       "@FF",        "@PI",        "@EXP",       "@INT",     "@LN(",     "@LOG",
+      "@SIN",      "@COS",       "@TAN",       "@SUM",       "@AVG",     "@MAX",     "@MIN",
+      "@ABS",      "@SQRT",      "@UEEP",      "@ELEP",      "@COLOR",   "@COUNT",   "@ROUND",
+      "@CURVE",    "@SOUND",     "@LINEAR",    "@ARCSIN",    "@ARCCOS",  "@ARCTAN",  "@GE_IPS",
+      "@GE_RHS",   "@F_TO_C",    "@C_TO_F",    "@CHOOSE",    "@GE_HPS1", "@GE_HPS2", "@GE_GL_B",
+      "@GE_GL_A",  "@GE_ML_B",   "@GE_ML_A",   "@RADIANS",   "@DEGREES", "@VERSION", "@GE_RHELH",
+      "@GE_HPELH", "@GE_NRHELH", "@GE_NON_RH", "@GE_DELEP0", "@ITER",    "@LEN",     "@MEMORY"};
   std::vector<std::string_view> names;
   for (const FunctionEntry& entry : functionTable()) names.push_back(entry.name);
   EXPECT_EQ(names, expected);
@@ -27,7 +27,8 @@ TEST(DispatchTable, NamesInDispatchOrder) {
 TEST(DispatchTable, NoNameBeginsWithAnEarlierOne) {
   const auto table = functionTable();
   for (std::size_t i = 0; i < table.size(); ++i)
-    for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(table[i].name.starts_with(table[j].name)) << table[i].name;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(table[i].name.starts_with(table[j].name)) << table[i].name;
 }
 
 TEST(DispatchTable, EveryTurbineRowHasItsComputation) {

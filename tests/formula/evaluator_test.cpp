@@ -63,7 +63,10 @@ const EvaluatorCase kCases[] = {
     {"(2+)*3", {2, 3}, kMisplacedOperator, 0},
     {"*2", {2}, kMisplacedOperator, 0},
     {"0+()", {0}, kMisplacedOperator, 0},
-    {"0+A1B2", {0, 1, 2}, kOperandCountDiffers, 0},  // the walk stored three values, the text has two operands
+    {"0+A1B2",
+     {0, 1, 2},
+     kOperandCountDiffers,
+     0},  // the walk stored three values, the text has two operands
     {"0+#", {0}, kOperandCountDiffers, 0},
 };
 
@@ -91,9 +94,9 @@ TEST(Evaluator, MoreThanEightyTokensAreRefused) {
 
 TEST(Evaluator, RunTimeFaultsThrow) {
   const EvaluatorCase faults[] = {
-      {"2^3", {-8, 0.5f}, 0, 0},     // a negative number to a fractional power
-      {"2*3", {1e30f, 1e30f}, 0, 0}, // beyond single precision
-      {"2^3", {0, -1}, 0, 0},        // 0 to a negative power
+      {"2^3", {-8, 0.5f}, 0, 0},      // a negative number to a fractional power
+      {"2*3", {1e30f, 1e30f}, 0, 0},  // beyond single precision
+      {"2^3", {0, -1}, 0, 0},         // 0 to a negative power
   };
   for (const EvaluatorCase& c : faults) {
     SCOPED_TRACE(c.text);

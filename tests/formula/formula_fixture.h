@@ -32,7 +32,8 @@ class FormulaFixture : public ::testing::Test {
     p.sheet.text(r, c) = padCellText(text);
     p.sheet.formula(r, c).clear();
   }
-  void setFormula(std::string_view name, const std::string& formula, const std::string& shown = "  no calc ") {
+  void setFormula(std::string_view name, const std::string& formula,
+                  const std::string& shown = "  no calc ") {
     auto [r, c] = cellAt(name);
     p.sheet.formula(r, c) = formula;
     p.sheet.text(r, c) = shown;

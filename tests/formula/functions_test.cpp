@@ -39,7 +39,8 @@ class Functions : public FormulaFixture {
     const std::string message = formulaErrorText(c.error);
     if (std::string(c.shown) == "ERROR") {
       EXPECT_EQ(row(3).substr(0, message.size()), message);
-      EXPECT_EQ(row(1).substr(static_cast<std::size_t>(formulaErrorColumn(c.error) - 1), message.size()), message);
+      EXPECT_EQ(row(1).substr(static_cast<std::size_t>(formulaErrorColumn(c.error) - 1), message.size()),
+                message);
     } else {
       EXPECT_EQ(row(3), kBlankLine) << "row 3 shows nothing";
     }
@@ -146,9 +147,9 @@ TEST_F(Functions, RangeStatistics) {
       {"+@LEN(A0..A1)", {{"A0", "2"}}, "        10"},  // ten characters, and an empty text
       {"+@AVG(A0..A3)", {}, "ERROR", "ERROR"},
       {"+@SUM(A0..B1)", {{"A0", "1"}, {"A1", "2"}, {"B0", "3"}, {"B1", "4"}}, "        10"},
-      {"+@SUM(A2)", mixed, "         4"},         // one corner is that single cell
-      {"+@SUM(A3..A0)", mixed, "         0"},      // first corner below the second: no cell
-      {"+@MAX(A2..A0)", mixed, "         4"},      // ... and the extremes are the first corner's
+      {"+@SUM(A2)", mixed, "         4"},      // one corner is that single cell
+      {"+@SUM(A3..A0)", mixed, "         0"},  // first corner below the second: no cell
+      {"+@MAX(A2..A0)", mixed, "         4"},  // ... and the extremes are the first corner's
       {"+@SUM(Z1..Z3)", {}, "ERROR", "Evaluation error"},
       {"+@SUM(5..A1)", {}, kBefore, "Bad Cell ref"},
       {"+@SUM(A1..A2", {}, kBefore, "ERROR"},
@@ -157,8 +158,8 @@ TEST_F(Functions, RangeStatistics) {
 }
 
 TEST_F(Functions, CountTakesABareZeroOnly) {
-  text("A0") = "0";                   // as read from a file
-  text("A1") = padCellText("0");      // as typed
+  text("A0") = "0";               // as read from a file
+  text("A1") = padCellText("0");  // as typed
   text("A2") = padCellText("0.0");
   evaluate("+@COUNT(A0..A2)");
   EXPECT_EQ(text("Y75"), "         1");
@@ -271,14 +272,10 @@ TEST_F(Functions, FiftyOperandsAtMost) {
 
 TEST_F(Functions, SteamCalls) {
   const FunctionCase cases[] = {
-      {"+P@TSAT(710)", {}, "ERROR", "Incorrect values"},
-      {"+T@PSAT(0)", {}, "ERROR", "Incorrect values"},
-      {"+T@PSAT(-5)", {}, "ERROR", "Incorrect values"},
-      {"+S@SV(1.7,6)", {}, "ERROR", "Incorrect values"},
-      {"+H@ABCDEFG(1)", {}, "ERROR", "ERROR"},
-      {"+H@PX(1,2)", {}, "ERROR", "Incorrect values"},
-      {"+H@PT(100)", {}, "ERROR", "Incorrect values"},
-      {"+H@PT(A1,500)", {}, "ERROR", "EMPTY CELL"},
+      {"+P@TSAT(710)", {}, "ERROR", "Incorrect values"}, {"+T@PSAT(0)", {}, "ERROR", "Incorrect values"},
+      {"+T@PSAT(-5)", {}, "ERROR", "Incorrect values"},  {"+S@SV(1.7,6)", {}, "ERROR", "Incorrect values"},
+      {"+H@ABCDEFG(1)", {}, "ERROR", "ERROR"},           {"+H@PX(1,2)", {}, "ERROR", "Incorrect values"},
+      {"+H@PT(100)", {}, "ERROR", "Incorrect values"},   {"+H@PT(A1,500)", {}, "ERROR", "EMPTY CELL"},
       {"+H@PT(100,500", {}, "ERROR", "ERROR"},
   };
   for (const FunctionCase& c : cases) check(c);

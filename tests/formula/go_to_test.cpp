@@ -28,12 +28,9 @@ TEST(GoTo, PlacesTheWindowAroundTheCell) {
     const char* answer;
     Placement placement;
   } cases[] = {
-      {"C40", {40, 2, 39, 1}},
-      {"Y75", {75, 24, 57, 18}},
-      {"A0", {0, 0, 0, 0}},
-      {"B1", {1, 1, 0, 0}},
-      {"c40", {40, 2, 39, 1}},   // typed in lower case
-      {"A1..D9", {9, 3, 8, 2}},  // the last corner typed
+      {"C40", {40, 2, 39, 1}},  {"Y75", {75, 24, 57, 18}}, {"A0", {0, 0, 0, 0}},
+      {"B1", {1, 1, 0, 0}},     {"c40", {40, 2, 39, 1}},  // typed in lower case
+      {"A1..D9", {9, 3, 8, 2}},                           // the last corner typed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);

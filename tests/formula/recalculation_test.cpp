@@ -143,8 +143,8 @@ TEST_F(Recalculation, CycleWithoutIterRunsOneSweep) {
 }
 
 TEST_F(Recalculation, IterSweepsAgainUntilItsValuesAgree) {
-  formula("A0", "+C0", "         0");        // the old value
-  formula("B0", "+A0/2+1", "         0");    // the new value, tending to 2
+  formula("A0", "+C0", "         0");      // the old value
+  formula("B0", "+A0/2+1", "         0");  // the new value, tending to 2
   formula("C0", "+B0", "         0");
   formula("D0", "+@ITER(B0,A0,.001)", "         0");
   recalculate(p);
@@ -161,7 +161,8 @@ TEST_F(Recalculation, IterThatNeverConvergesRunsUntilEsc) {
   recalculate(p);
   EXPECT_EQ(platform.progress.size(), 601u);
   bool shown = false;
-  for (const std::string& line : platform.progress) shown = shown || line.starts_with("v1= 1  v2= 2  Tolerance= .001 ");
+  for (const std::string& line : platform.progress)
+    shown = shown || line.starts_with("v1= 1  v2= 2  Tolerance= .001 ");
   EXPECT_TRUE(shown);
 }
 
@@ -172,8 +173,8 @@ TEST(RecalculationOrderMenu, ChoosesColumnsOrRows) {
   } cases[] = {
       {{"/", "w", "r", "r"}, 2},
       {{"/", "w", "r", "c"}, 1},
-      {{"/", "w", "r", "x", "Esc"}, 0},  // a wrong key sets 0 at once
-      {{"/", "w", "r", "Esc"}, 2},       // Esc keeps the order
+      {{"/", "w", "r", "x", "Esc"}, 0},          // a wrong key sets 0 at once
+      {{"/", "w", "r", "Esc"}, 2},               // Esc keeps the order
       {{"/", "w", "r", "F1", "Esc", "Esc"}, 2},  // so does asking for help
   };
   for (const auto& c : cases) {

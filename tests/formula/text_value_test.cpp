@@ -16,10 +16,26 @@ TEST(TextValue, ReadsTheLeadingNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"  -3", -3},       {"12 5", 125},       {"1.5E3", 1500},   {"1,234", 1},     {"Hello", 0},
-      {"", 0},            {"          ", 0},   {"  no calc ", 0}, {"ERROR", 0},     {"      -.25", -0.25},
-      {" 1.234568E+07", 12345680}, {"2.5D2", 250}, {"1e-2", 0.01}, {"+7", 7},     {".", 0},
-      {"1.2.3", 1.2},     {"-", 0},            {"3E", 3},         {"3E+", 3},       {"(1", 0},
+      {"  -3", -3},
+      {"12 5", 125},
+      {"1.5E3", 1500},
+      {"1,234", 1},
+      {"Hello", 0},
+      {"", 0},
+      {"          ", 0},
+      {"  no calc ", 0},
+      {"ERROR", 0},
+      {"      -.25", -0.25},
+      {" 1.234568E+07", 12345680},
+      {"2.5D2", 250},
+      {"1e-2", 0.01},
+      {"+7", 7},
+      {".", 0},
+      {"1.2.3", 1.2},
+      {"-", 0},
+      {"3E", 3},
+      {"3E+", 3},
+      {"(1", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -30,7 +46,8 @@ TEST(TextValue, ReadsTheLeadingNumber) {
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   const struct {
     double value, rounded;
-  } cases[] = {{2.5, 2}, {3.5, 4}, {2.4999, 2}, {2.5001, 3}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {7, 7}};
+  } cases[] = {{2.5, 2},   {3.5, 4}, {2.4999, 2}, {2.5001, 3}, {-2.5, -2},
+               {-3.5, -4}, {0.5, 0}, {1.5, 2},    {7, 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(roundHalfEven(c.value), c.rounded);
