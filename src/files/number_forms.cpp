@@ -1,5 +1,7 @@
 #include "files/number_forms.h"
 
+#include "formula/number_text.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,6 @@ std::string integerText(long value) {
 }
 
 std::string decimalText(double value, int digits) {
-  std::string text(1, value < 0 ? '-' : ' ');
   if (value == 0) return " 0";
 
   // The leading digits of the exact binary value, then rounding by hand so
@@ -38,23 +39,7 @@ std::string decimalText(double value, int digits) {
     }
   }
   while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-
-  const int n = static_cast<int>(kept.size());
-  const int e = leadExponent - (n - 1);  // exponent of the last kept digit
-  if (e >= -digits && e + n <= digits) {
-    const int integerDigits = e + n;
-    if (integerDigits <= 0)
-      return text + "." + std::string(static_cast<std::size_t>(-integerDigits), '0') + kept;
-    if (n <= integerDigits)
-      return text + kept + std::string(static_cast<std::size_t>(integerDigits - n), '0');
-    return text + kept.substr(0, static_cast<std::size_t>(integerDigits)) + "." +
-           kept.substr(static_cast<std::size_t>(integerDigits));
-  }
-  text += kept.substr(0, 1);
-  if (n > 1) text += "." + kept.substr(1);
-  char exponent[16];
-  std::snprintf(exponent, sizeof exponent, "E%c%02d", leadExponent < 0 ? '-' : '+', std::abs(leadExponent));
-  return text + exponent;
+  return layoutNumberText(value < 0, kept, leadExponent, digits);
 }
 
 }  // namespace tg

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace tg {
 
@@ -22,8 +23,7 @@ bool isTieBelow(double magnitude, long digits, int k) {
 
 std::string numberText(float value) {
   if (!std::isfinite(value)) return "ERROR";  // the engine never stores one; make it visible if it did
-  std::string text(1, value < 0 ? '-' : ' ');
-  if (value == 0) return text + "0";
+  if (value == 0) return " 0";
 
   // Seven significant digits as d.dddddde+XX.
   const double magnitude = std::fabs(static_cast<double>(value));
@@ -42,24 +42,27 @@ std::string numberText(float value) {
 
   int n = 7;
   while (n > 1 && digits[n - 1] == '0') --n;
+  return layoutNumberText(value < 0, std::string_view(digits, static_cast<std::size_t>(n)), leadExponent, 7);
+}
+
+std::string layoutNumberText(bool negative, std::string_view digits, int leadExponent, int maxDigits) {
+  std::string text(1, negative ? '-' : ' ');
+  const int n = static_cast<int>(digits.size());
   const int e = leadExponent - (n - 1);  // exponent of the last kept digit
-  if (e >= -7 && e + n <= 7) {
+  if (e >= -maxDigits && e + n <= maxDigits) {
     const int integerDigits = e + n;
     if (integerDigits > 0) {
       const int whole = integerDigits < n ? integerDigits : n;
-      text.append(digits, static_cast<std::size_t>(whole));
+      text.append(digits.substr(0, static_cast<std::size_t>(whole)));
       text.append(static_cast<std::size_t>(integerDigits - whole), '0');
-      if (n > integerDigits)
-        text.append(1, '.').append(digits + integerDigits, static_cast<std::size_t>(n - integerDigits));
+      if (n > integerDigits) text.append(1, '.').append(digits.substr(static_cast<std::size_t>(integerDigits)));
     } else {
-      text.append(1, '.')
-          .append(static_cast<std::size_t>(-integerDigits), '0')
-          .append(digits, static_cast<std::size_t>(n));
+      text.append(1, '.').append(static_cast<std::size_t>(-integerDigits), '0').append(digits);
     }
     return text;
   }
-  text.append(1, digits[0]);
-  if (n > 1) text.append(1, '.').append(digits + 1, static_cast<std::size_t>(n - 1));
+  text.append(digits.substr(0, 1));
+  if (n > 1) text.append(1, '.').append(digits.substr(1));
   const int exponentSize = std::abs(leadExponent);
   text.append(1, 'E').append(1, leadExponent < 0 ? '-' : '+');
   if (exponentSize < 10) text.append(1, '0');
