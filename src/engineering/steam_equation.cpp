@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace tg {
 namespace {
@@ -15,16 +14,13 @@ namespace {
 // polynomial from the highest power down to the constant term and then the
 // exponential pair (the one that multiplies rho first).
 constexpr std::array<double, 55> fundamentalCoefficients = {
-    4.85233E-15, -2.05516E-11, 3.66649E-8, -419.465E-6, 3.22912,
-    3.9636085, -5.102807, 2.7407416, -.69048554, 71.531353, 13.041253,
-    29.568796, -29.14247, 15.453061, -3.9661401, 399.1757, 79.84797,
-    56.323130, -47.740374, 26.409282, -6.3972405, 645.8188, 136.87317,
-    4.312584, -9.2734289, -.72546108, -.1564104, 10.401717, 6.7874983,
-    -26.181978, 65.326396, -26.149751, 6.8335354, -733.96848, -137.46618,
-    155.97836, 137.46153, 127.48742, -177.31074, -16.254622, -33.301902, 7.7779182, -5.198586,
-    -209.88866, 337.31180,
-    5.9728487, 155.18535, -244.50042, 342.18431, -360.93828, 274.64632, -132.13917, 29.492937,
-    -416.0586, -410.30848,
+    4.85233E-15, -2.05516E-11, 3.66649E-8, -419.465E-6, 3.22912,    3.9636085,  -5.102807,  2.7407416,
+    -.69048554,  71.531353,    13.041253,  29.568796,   -29.14247,  15.453061,  -3.9661401, 399.1757,
+    79.84797,    56.323130,    -47.740374, 26.409282,   -6.3972405, 645.8188,   136.87317,  4.312584,
+    -9.2734289,  -.72546108,   -.1564104,  10.401717,   6.7874983,  -26.181978, 65.326396,  -26.149751,
+    6.8335354,   -733.96848,   -137.46618, 155.97836,   137.46153,  127.48742,  -177.31074, -16.254622,
+    -33.301902,  7.7779182,    -5.198586,  -209.88866,  337.31180,  5.9728487,  155.18535,  -244.50042,
+    342.18431,   -360.93828,   274.64632,  -132.13917,  29.492937,  -416.0586,  -410.30848,
 };
 
 constexpr double kTauCritical = 1.544912;
@@ -33,10 +29,10 @@ constexpr double kExponent = 4.8;
 constexpr int kColumns = 7;
 
 struct Column {
-  int terms = 0;                // polynomial coefficients, 4 or 8
-  std::array<double, 8> c{};    // highest power first
-  double d = 0, e = 0;          // exp(-4.8 rho) (d rho + e)
-  double shift = 0;             // x = rho - shift
+  int terms = 0;              // polynomial coefficients, 4 or 8
+  std::array<double, 8> c{};  // highest power first
+  double d = 0, e = 0;        // exp(-4.8 rho) (d rho + e)
+  double shift = 0;           // x = rho - shift
 };
 
 struct Coefficients {
@@ -147,22 +143,11 @@ EquationState evaluateState(double rho, double tau) {
   return e;
 }
 
-double enthalpyAtPressure(const EquationState& e, double pBar) {
-  return pBar / (10 * e.rho) + 1000 * kGasConstant * e.rho * e.qTau + e.psi0 - e.tkDpsi0;
-}
-
-float toSingle(double x) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (x > kMax) return std::numeric_limits<float>::infinity();
-  if (x < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(x);
-}
-
 void stateOutputs(const EquationState& e, SteamState& state) {
   state.P = toSingle(kPsiaPerBar * e.p);
   state.T = toSingle(fahrenheitFromKelvin(e.tk));
-  state.H = toSingle(e.h / kBtuPerLbPerJPerG);
-  state.S = toSingle(e.s / kBtuPerLbFPerJPerGK);
+  state.H = toSingle(e.h * (1 / kBtuPerLbPerJPerG));
+  state.S = toSingle(e.s * (1 / kBtuPerLbFPerJPerGK));
   state.V = toSingle(kDensityTimesVolume / e.rho);
 }
 

@@ -19,12 +19,14 @@ inline constexpr int kEvaluationLimit = 50;
 // which ends the mode with no convergence.
 class EquationCounter {
  public:
+  EquationCounter() {}  // user-provided, so that {} does not clear last_ first
   bool evaluate(double rho, double tau);
+  // The state of the last evaluation; only after one has been made.
   const EquationState& last() const { return last_; }
   int count() const { return count_; }
 
  private:
-  EquationState last_;
+  EquationState last_;  // written by every evaluation
   int count_ = 0;
 };
 
@@ -88,9 +90,9 @@ bool solvePair(EquationCounter& eq, double rho, double tau, bool guardDensity, R
     tau += stepTau;
     if (!eq.evaluate(rho, tau)) return false;
     const auto [a, b] = rowsOf(eq.last());
-    const double det = a.dRho * b.dTau - a.dTau * b.dRho;
-    stepRho = -(a.value * b.dTau - a.dTau * b.value) / det;
-    stepTau = -(a.dRho * b.value - b.dRho * a.value) / det;
+    const double inverse = 1 / (a.dRho * b.dTau - a.dTau * b.dRho);
+    stepRho = -(a.value * b.dTau - a.dTau * b.value) * inverse;
+    stepTau = -(a.dRho * b.value - b.dRho * a.value) * inverse;
     if (stepIsSmall(stepRho, rho) && stepIsSmall(stepTau, tau)) return true;
   }
 }

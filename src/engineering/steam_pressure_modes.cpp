@@ -18,7 +18,8 @@ constexpr float kSaturationPathLimit = 3208.2f;
 DensityStart startOfPT(SteamState& s) {
   if (s.T > kCriticalTemperature) return DensityStart::Vapour;
   if (s.P > kCriticalPressure) return DensityStart::CompressedLiquid;
-  return s.T > saturationTemperature(s.P, s.errorCode) ? DensityStart::Vapour : DensityStart::CompressedLiquid;
+  return s.T > saturationTemperature(s.P, s.errorCode) ? DensityStart::Vapour
+                                                       : DensityStart::CompressedLiquid;
 }
 
 // Newton on (rho, tau) holding the given pressure and a second property.
@@ -33,9 +34,8 @@ bool pressurePair(SteamCall& c, double rho, double tau, SecondRow second) {
 
 bool enthalpyPair(SteamCall& c, double rho, double tau) {
   const double h = kBtuPerLbPerJPerG * double(c.state.H);
-  return pressurePair(c, rho, tau, [h](const EquationState& e, double pBar) {
-    return enthalpyRowAtPressure(e, pBar, h);
-  });
+  return pressurePair(c, rho, tau,
+                      [h](const EquationState& e, double pBar) { return enthalpyRowAtPressure(e, pBar, h); });
 }
 
 bool entropyPair(SteamCall& c, double rho, double tau) {
@@ -89,8 +89,8 @@ bool bySaturation(SteamCall& c, GivenProperty given, Vapour vapour, Liquid liqui
 bool volumeAtTemperature(SteamCall& c, double tk) {
   const double rho = kDensityTimesVolume / c.state.V;
   const double pBar = c.state.P / kPsiaPerBar;
-  const bool solved = solveInverseTemperature(c.equation, rho, 1000 / tk,
-                                              [pBar](const EquationState& e) { return pressureRow(e, pBar); });
+  const bool solved = solveInverseTemperature(
+      c.equation, rho, 1000 / tk, [pBar](const EquationState& e) { return pressureRow(e, pBar); });
   return c.finish(solved);
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "engineering/steam_modes.h"
 
@@ -80,9 +81,24 @@ bool resultPlausible(Writes writes, const SteamState& s) {
 // iteration found the equation's unstable branch inside the dome.
 bool stable(const EquationState& e) { return e.dpDrho > 0; }
 
+// A mode text of up to eight characters packed into one number, so the
+// lookup compares integers.
+constexpr std::uint64_t modeKey(std::string_view name) {
+  std::uint64_t key = 0;
+  for (char c : name) key = key << 8 | static_cast<unsigned char>(c);
+  return key;
+}
+
 const ModeEntry* findMode(std::string_view name) {
-  for (const ModeEntry& m : kModes) {
-    if (m.name == name) return &m;
+  static constexpr auto keys = [] {
+    std::array<std::uint64_t, kModes.size()> k{};
+    for (std::size_t i = 0; i < kModes.size(); ++i) k[i] = modeKey(kModes[i].name);
+    return k;
+  }();
+  if (name.empty() || name.size() > 8) return nullptr;
+  const std::uint64_t key = modeKey(name);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == key) return &kModes[i];
   }
   return nullptr;
 }
@@ -101,7 +117,8 @@ int steamProperties(std::string_view mode, SteamState& state) {
     return 0;
   }
   SteamCall call{state, {}};
-  if (!entry->run(call) || !resultPlausible(entry->writes, state) || (call.fromEquation && !stable(call.equation.last()))) {
+  if (!entry->run(call) || !resultPlausible(entry->writes, state) ||
+      (call.fromEquation && !stable(call.equation.last()))) {
     state.errorCode = 4;
   }
   return call.equation.count();

@@ -35,7 +35,8 @@ bool temperatureAtVolume(SteamCall& c, double tk, RowOf rowOf) {
 
 bool modeHV(SteamCall& c) {
   const float h = c.state.H;
-  const double tk = h >= 1205.0f ? kelvinFromFahrenheit(vapourTemperatureFromEnthalpy(h)) : liquidKelvinFromEnthalpy(h);
+  const double tk =
+      h >= 1205.0f ? kelvinFromFahrenheit(vapourTemperatureFromEnthalpy(h)) : liquidKelvinFromEnthalpy(h);
   const double target = kBtuPerLbPerJPerG * double(h);
   return temperatureAtVolume(c, tk, [target](const EquationState& e) { return enthalpyRow(e, target); });
 }
@@ -44,7 +45,8 @@ bool modeSV(SteamCall& c) {
   const float s = c.state.S, v = c.state.V;
   const double t = v > 0.05f ? vapourTemperatureFromEntropyVolume(s, v) : liquidTemperatureFromVolume(v);
   const double target = kBtuPerLbFPerJPerGK * double(s);
-  return temperatureAtVolume(c, kelvinFromFahrenheit(t), [target](const EquationState& e) { return entropyRow(e, target); });
+  return temperatureAtVolume(c, kelvinFromFahrenheit(t),
+                             [target](const EquationState& e) { return entropyRow(e, target); });
 }
 
 }  // namespace tg

@@ -19,8 +19,8 @@ constexpr double kEquationCriticalDensity = 0.3168;
 
 // 0.01 * sum of F_i x^(i-1) with x = 0.65 - 0.01 t.
 double saturationSum(double tc) {
-  constexpr std::array<double, 8> f = {0.05218684, 0.2520658, 0.439993,   0.1094098,
-                                       -0.8685635, -11.55286, -29.721,    -741.9242};
+  constexpr std::array<double, 8> f = {0.05218684, 0.2520658, 0.439993, 0.1094098,
+                                       -0.8685635, -11.55286, -29.721,  -741.9242};
   const double x = 0.65 - 0.01 * tc;
   double sum = 0;
   for (double c : f) sum = sum * x + c;
@@ -49,8 +49,9 @@ float saturationPressure(float t, int& errorCode) {
 
 float saturationTemperature(float p, int& errorCode) {
   if (p > kCriticalPressure) errorCode = 2;
-  const double lnRatio = std::log(double(p) / kCriticalPressure);
-  double tc = (saturationTemperatureEstimate(p) - 32) / 1.8;
+  const double lnP = std::log(double(p));
+  const double lnRatio = lnP - std::log(double(kCriticalPressure));
+  double tc = (saturationTemperatureEstimateOfLog(lnP) - 32) / 1.8;
   double next = tc;
   for (int pass = 0; pass < kSaturationTemperaturePasses; ++pass) {
     const double f = saturationSum(tc);

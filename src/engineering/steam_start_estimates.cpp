@@ -8,7 +8,8 @@
 
 namespace tg {
 
-double saturationTemperatureEstimate(double p) { return -385 - 7071.3 / std::log(p / 2044660); }
+double saturationTemperatureEstimateOfLog(double lnP) { return -385 - 7071.3 / (lnP - std::log(2044660.0)); }
+double saturationTemperatureEstimate(double p) { return saturationTemperatureEstimateOfLog(std::log(p)); }
 
 double saturatedLiquidVolume(double t) {
   return ((((1.87112e-16 * t - 1.659648e-13) * t + 4.514817e-11) * t + 1.431499e-8) * t - 5.768335e-7) * t +
@@ -34,7 +35,8 @@ StartPoint vapourStartPH(double p, double h) {
 
 double liquidKelvinFromEnthalpy(double h) {
   const double y = kBtuPerLbPerJPerG * h / 199.18;
-  return (1800 / (3.661 - y + 0.4436 * std::pow(y, 1.25)) - 492) / 1.8 + 273.15;
+  const double y125 = y * std::sqrt(std::sqrt(y));  // y^1.25
+  return (1800 / (3.661 - y + 0.4436 * y125) - 492) / 1.8 + 273.15;
 }
 
 StartPoint vapourStartPS(double p, double s) {
@@ -47,7 +49,9 @@ StartPoint vapourStartPS(double p, double s) {
 
 double liquidKelvinFromEntropy(double s) {
   const double sj = kBtuPerLbFPerJPerGK * s;
-  return (491.67 * std::exp((sj - std::pow(sj, 5.25) / 3048) / 4.1868) - 492) / 1.8 + 273.15;
+  const double s2 = sj * sj;
+  const double s525 = s2 * s2 * sj * std::sqrt(std::sqrt(sj));  // s^5.25
+  return (491.67 * std::exp((sj - s525 / 3048) / 4.1868) - 492) / 1.8 + 273.15;
 }
 
 double vapourTemperatureFromEnthalpy(double h) { return (h - 1505.9) / 0.547 + 1000; }

@@ -12,8 +12,9 @@ struct StartPoint {
   double t = 0;
 };
 
-// Saturation temperature estimate for a pressure.
+// Saturation temperature estimate for a pressure, or for its logarithm.
 double saturationTemperatureEstimate(double p);
+double saturationTemperatureEstimateOfLog(double lnP);
 // Saturated-liquid volume v_f(T).
 double saturatedLiquidVolume(double t);
 // Liquid density from the absolute temperature (up to the critical point).

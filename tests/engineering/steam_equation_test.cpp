@@ -1,12 +1,13 @@
 // The fundamental equation: its derivatives against central differences of
 // its own values, the conversion to interface units, and a state of the
 // formulation that the start correlations are built around.
+#include "engineering/steam_equation.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "engineering/steam_equation.h"
 #include "engineering/steam_properties.h"
 
 namespace tg {
@@ -88,7 +89,7 @@ TEST(SteamEquation, EnthalpyAtTheEquationsOwnPressureIsItsEnthalpy) {
 }
 
 TEST(SteamEquation, StateOutputsConvertToInterfaceUnits) {
-  EquationState e;
+  EquationState e{};
   e.p = 1;
   e.tk = 373.15;
   e.h = 2326;

@@ -1,10 +1,10 @@
 // The convergence test and the evaluation budget shared by every mode.
+#include "engineering/steam_newton.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "engineering/steam_newton.h"
 
 namespace tg {
 namespace {
@@ -52,8 +52,14 @@ TEST(SteamNewton, CounterRefusesPointsOutsideTheEquationWithoutCounting) {
   const double inf = std::numeric_limits<double>::infinity();
   EquationCounter eq;
   ASSERT_TRUE(eq.evaluate(0.5, 1.5));
-  for (auto [rho, tau] : {std::pair{0.0, 1.5}, {-0.1, 1.5}, {0.5, 0.0}, {0.5, -2.0}, {nan, 1.5}, {0.5, nan},
-                          {inf, 1.5}, {0.5, inf}}) {
+  for (auto [rho, tau] : {std::pair{0.0, 1.5},
+                          {-0.1, 1.5},
+                          {0.5, 0.0},
+                          {0.5, -2.0},
+                          {nan, 1.5},
+                          {0.5, nan},
+                          {inf, 1.5},
+                          {0.5, inf}}) {
     SCOPED_TRACE(testing::Message() << rho << ", " << tau);
     EXPECT_FALSE(eq.evaluate(rho, tau));
   }

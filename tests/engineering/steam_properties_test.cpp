@@ -34,7 +34,8 @@ TEST(SteamProperties, SaturationAtTheBoilingPoint) {
   struct Case {
     const char* mode;
     float h, s, v, vDigit, x;
-  } cases[] = {{"TSATV", 1150.5f, 1.7567f, 26.80f, 0.01f, 0}, {"TSATL", 180.15f, 0.3121f, 0.01672f, 0.00001f, 1}};
+  } cases[] = {{"TSATV", 1150.5f, 1.7567f, 26.80f, 0.01f, 0},
+               {"TSATL", 180.15f, 0.3121f, 0.01672f, 0.00001f, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     const SteamState s = run(c.mode, 212);
@@ -182,30 +183,16 @@ TEST(SteamProperties, EachModeWritesItsFields) {
     const char* written;  // fields that change besides the given ones
     float x;              // kKept where X keeps its value
   } cases[] = {
-      {"TSAT", 212, 0, "P", kKept},
-      {"PSAT", 100, 0, "T", kKept},
-      {"TSATV", 212, 0, "PHSV", 0},
-      {"PSATV", 100, 0, "THSV", 0},
-      {"TSATL", 212, 0, "PHSV", 1},
-      {"PSATL", 100, 0, "THSV", 1},
-      {"HSATL", 500, 0, "PTSV", 1},
-      {"PT", 1000, 700, "HSV", 0},
-      {"PT", 1000, 300, "HSV", 1},
-      {"PH", 1000, 1300, "TSV", 0},
-      {"PH", 1000, 300, "TSV", 1},
-      {"PS", 100, 1.8f, "THV", 0},
-      {"PS", 100, 0.3f, "THV", 1},
-      {"PV", 1000, 0.6f, "THS", 0},
-      {"PV", 1000, 0.0175f, "THS", 1},
+      {"TSAT", 212, 0, "P", kKept},     {"PSAT", 100, 0, "T", kKept},     {"TSATV", 212, 0, "PHSV", 0},
+      {"PSATV", 100, 0, "THSV", 0},     {"TSATL", 212, 0, "PHSV", 1},     {"PSATL", 100, 0, "THSV", 1},
+      {"HSATL", 500, 0, "PTSV", 1},     {"PT", 1000, 700, "HSV", 0},      {"PT", 1000, 300, "HSV", 1},
+      {"PH", 1000, 1300, "TSV", 0},     {"PH", 1000, 300, "TSV", 1},      {"PS", 100, 1.8f, "THV", 0},
+      {"PS", 100, 0.3f, "THV", 1},      {"PV", 1000, 0.6f, "THS", 0},     {"PV", 1000, 0.0175f, "THS", 1},
       {"PV", 5000, 0.1f, "THS", kKept},  // above the critical pressure X stays
-      {"TH", 500, 1220, "PSV", 0},
-      {"TH", 800, 1400, "PSV", kKept},  // above the critical temperature X stays
-      {"TS", 500, 1.6f, "PHV", 0},
-      {"TS", 800, 1.5f, "PHV", kKept},
-      {"TV", 500, 1.0f, "PHS", kKept},
-      {"HS", 1300, 1.6f, "PTV", kKept},
-      {"HV", 1300, 0.5f, "PTS", kKept},
-      {"SV", 1.6f, 0.5f, "PTH", kKept},
+      {"TH", 500, 1220, "PSV", 0},      {"TH", 800, 1400, "PSV", kKept},  // above the critical temperature X
+                                                                          // stays
+      {"TS", 500, 1.6f, "PHV", 0},      {"TS", 800, 1.5f, "PHV", kKept},  {"TV", 500, 1.0f, "PHS", kKept},
+      {"HS", 1300, 1.6f, "PTV", kKept}, {"HV", 1300, 0.5f, "PTS", kKept}, {"SV", 1.6f, 0.5f, "PTH", kKept},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.first << " " << c.second);
@@ -316,10 +303,10 @@ TEST(SteamProperties, UnusableGivenValuesAreRefusedBeforeAnyEvaluation) {
     const char* mode;
     float first, second;
   } cases[] = {
-      {"PT", 0, 500},    {"PT", -14.7f, 500}, {"PSAT", 0, 0},       {"PSATV", -1, 0},   {"PH", nan, 1200},
-      {"PH", 100, nan},  {"PS", 100, inf},    {"PV", 100, 0},       {"PV", 100, -2},    {"TV", 500, -inf},
-      {"TSAT", 31.9f, 0}, {"TSATL", -40, 0},  {"TH", 20, 100},      {"TS", nan, 0.1f},  {"HSATL", inf, 0},
-      {"HS", 1200, nan}, {"HV", -inf, 1},     {"SV", 1.6f, 0},      {"TSATV", inf, 0},  {"PT", inf, 500},
+      {"PT", 0, 500},     {"PT", -14.7f, 500}, {"PSAT", 0, 0},  {"PSATV", -1, 0},  {"PH", nan, 1200},
+      {"PH", 100, nan},   {"PS", 100, inf},    {"PV", 100, 0},  {"PV", 100, -2},   {"TV", 500, -inf},
+      {"TSAT", 31.9f, 0}, {"TSATL", -40, 0},   {"TH", 20, 100}, {"TS", nan, 0.1f}, {"HSATL", inf, 0},
+      {"HS", 1200, nan},  {"HV", -inf, 1},     {"SV", 1.6f, 0}, {"TSATV", inf, 0}, {"PT", inf, 500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.first << " " << c.second);
@@ -329,8 +316,8 @@ TEST(SteamProperties, UnusableGivenValuesAreRefusedBeforeAnyEvaluation) {
   }
 }
 
-const char* const kModes[] = {"TSAT", "PSAT", "TSATV", "PSATV", "TSATL", "PSATL", "PT", "PH", "PS",
-                              "PV",   "HSATL", "TH",  "TS",    "TV",    "HS",    "HV",  "SV"};
+const char* const kModes[] = {"TSAT", "PSAT",  "TSATV", "PSATV", "TSATL", "PSATL", "PT", "PH", "PS",
+                              "PV",   "HSATL", "TH",    "TS",    "TV",    "HS",    "HV", "SV"};
 
 // Whatever comes in, a call ends within its budget, and a value it reports
 // as good is finite and in the range of the formulation.
@@ -354,7 +341,7 @@ void expectSoundOutcome(const char* mode, SteamState in, SteamState s, int n) {
     if (f == 'P') continue;  // a liquid's pressure moves with the density tolerance
     const float given = steam_test::fieldNamed(in, f);
     const float got = steam_test::fieldNamed(s, f);
-    const double tolerance = f == 'H' ? std::max(0.3, 2e-4 * std::abs(given))
+    const double tolerance = f == 'H'   ? std::max(0.3, 2e-4 * std::abs(given))
                              : f == 'S' ? 3e-4
                              : f == 'T' ? 0.01
                                         : 1e-6 * given;
@@ -363,8 +350,14 @@ void expectSoundOutcome(const char* mode, SteamState in, SteamState s, int n) {
 }
 
 TEST(SteamProperties, AbsurdValuesNeverGiveAWrongValue) {
-  const float absurd[] = {1e-30f, 1e-6f, 1e6f, 1e30f, std::numeric_limits<float>::max(), -1e30f,
-                          -std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()};
+  const float absurd[] = {1e-30f,
+                          1e-6f,
+                          1e6f,
+                          1e30f,
+                          std::numeric_limits<float>::max(),
+                          -1e30f,
+                          -std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::denorm_min()};
   const float ordinary[] = {100, 500, 1200, 1.5f};
   for (const char* mode : kModes) {
     for (float a : absurd) {
@@ -389,12 +382,17 @@ TEST(SteamProperties, RandomInputsNeverGiveAWrongValue) {
   };
   for (int i = 0; i < 40000; ++i) {
     const char* mode = kModes[i % 17];
-    const SteamState in{float(0.05 * std::pow(6e5, next())), float(-50 + 1800 * next()), float(-100 + 2200 * next()),
-                        float(-0.2 + 3.2 * next()),      float(0.005 * std::pow(2e6, next())), 0.5f, 0};
+    const SteamState in{float(0.05 * std::pow(6e5, next())),
+                        float(-50 + 1800 * next()),
+                        float(-100 + 2200 * next()),
+                        float(-0.2 + 3.2 * next()),
+                        float(0.005 * std::pow(2e6, next())),
+                        0.5f,
+                        0};
     SteamState s = in;
     const int n = steamProperties(mode, s);
-    SCOPED_TRACE(testing::Message() << mode << " P " << in.P << " T " << in.T << " H " << in.H << " S " << in.S
-                                    << " V " << in.V);
+    SCOPED_TRACE(testing::Message() << mode << " P " << in.P << " T " << in.T << " H " << in.H << " S "
+                                    << in.S << " V " << in.V);
     expectSoundOutcome(mode, in, s, n);
     if (HasFailure()) return;
   }

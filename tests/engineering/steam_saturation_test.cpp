@@ -1,8 +1,8 @@
 // The saturation line: pressure of a temperature, its inversion, and the
 // density iteration at a given pressure and temperature.
-#include <gtest/gtest.h>
-
 #include "engineering/steam_saturation.h"
+
+#include <gtest/gtest.h>
 
 namespace tg {
 namespace {
