@@ -105,7 +105,8 @@ bool liquidPV(SteamCall& c) {
 }  // namespace
 
 bool modePT(SteamCall& c) {
-  const auto state = saturatedState(c.equation, c.state.P, c.state.T, startOfPT(c.state));
+  const DensityStart start = startOfPT(c.state);
+  const auto state = saturatedState(c.equation, c.state.P, c.state.T, start);
   if (state) c.state.X = state->X;
   return c.finish(state.has_value());
 }

@@ -35,7 +35,9 @@ struct PhaseValues {
 };
 
 // Density Newton at (p, t) from `start`; H takes its pv term from the given
-// pressure. Empty when the budget ran out or the iteration left the domain.
+// pressure. Empty when the budget ran out, the iteration left the domain, or
+// below the critical temperature it ended on the other phase's side of the
+// critical density.
 std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t, DensityStart start);
 
 }  // namespace tg
