@@ -43,8 +43,12 @@ double initialDensity(float p, float t, double tau, DensityStart start) {
 
 float saturationPressure(float t, int& errorCode) {
   if (t > kCriticalTemperature) errorCode = 1;
+  // The distance below the critical point, 374.136 - t, is taken from the
+  // single-precision critical temperature, so 705.4448 as typed gives the
+  // critical pressure itself rather than its rounding error.
   const double tc = (double(t) - 32) / 1.8;
-  return toSingle(kCriticalPressure * std::exp((kCriticalCelsius - tc) / (tc + 273.15) * saturationSum(tc)));
+  const double belowCritical = (double(kCriticalTemperature) - double(t)) / 1.8;
+  return toSingle(kCriticalPressure * std::exp(belowCritical / (tc + 273.15) * saturationSum(tc)));
 }
 
 float saturationTemperature(float p, int& errorCode) {

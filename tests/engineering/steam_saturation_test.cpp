@@ -17,7 +17,7 @@ TEST(SteamSaturation, CriticalLimitsAreComparedInSinglePrecision) {
   // 705.4448 and 3203.6 are not exact in single precision; typed, they
   // round to the same numbers as the limits and are not above them.
   int code = 0;
-  EXPECT_NEAR(saturationPressure(705.4448f, code), 3203.6, 0.05);
+  EXPECT_EQ(saturationPressure(705.4448f, code), 3203.6f) << "exactly the critical pressure";
   EXPECT_EQ(code, 0);
   EXPECT_NEAR(saturationTemperature(3203.6f, code), 705.44, 0.02);
   EXPECT_EQ(code, 0);

@@ -296,6 +296,8 @@ TEST_F(Functions, SteamCallValues) {
     ASSERT_EQ(evaluate(c.formula), EvaluationOutcome::Stored);
     EXPECT_NEAR(std::stod(text("Y75")), c.value, c.tolerance);
   }
+  ASSERT_EQ(evaluate("+P@TSAT(705.4448)"), EvaluationOutcome::Stored);
+  EXPECT_EQ(text("Y75"), "    3203.6");
 }
 
 TEST_F(Functions, SteamCallTakesOneSlotWhateverItsArguments) {
