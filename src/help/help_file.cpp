@@ -9,6 +9,12 @@ namespace tg {
 namespace {
 constexpr const char* kHelpFileName = "HELP.DOC";
 constexpr int kFileNotFound = 53;
+// A line wraps at 80 columns and scrolls through the 24 rows of the help
+// page, so of a longer line only its last rows can still be seen. Dropping
+// whole rows from its front shows the same page and keeps a file that is
+// one huge line from filling memory.
+constexpr std::size_t kScreenWidth = 80, kKeptRows = 25;
+constexpr std::size_t kKeptChars = kScreenWidth * kKeptRows;
 }  // namespace
 
 std::vector<std::filesystem::path> defaultHelpDirectories() {
@@ -39,10 +45,20 @@ bool helpFileAtEnd(HelpState& help) {
   return !help.file.is_open() || help.file.peek() == std::ifstream::traits_type::eof();
 }
 
+// CR LF, LF and a lone CR all end a line.
 std::string readHelpLine(HelpState& help) {
+  using Traits = std::ifstream::traits_type;
+  std::streambuf& in = *help.file.rdbuf();
   std::string line;
-  std::getline(help.file, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (Traits::int_type c = in.sbumpc(); c != Traits::eof(); c = in.sbumpc()) {
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (in.sgetc() == '\n') in.sbumpc();
+      break;
+    }
+    line.push_back(Traits::to_char_type(c));
+    if (line.size() == 2 * kKeptChars) line.erase(0, kKeptChars);
+  }
   return line;
 }
 

@@ -1,5 +1,5 @@
 // HELP.DOC as the viewer reads it: found along the search directories,
-// read line by line with CR LF or LF line ends.
+// read line by line with CR LF, LF or CR line ends.
 #pragma once
 
 #include <fstream>
@@ -13,7 +13,8 @@ namespace tg {
 // help.file; Failure 53 (file not found) when none has.
 void openHelpFile(HelpState& help);
 bool helpFileAtEnd(HelpState& help);
-// The next line without its line end.
+// The next line without its line end; of a line too long for the page only
+// the rows the page can still show.
 std::string readHelpLine(HelpState& help);
 
 }  // namespace tg

@@ -207,6 +207,74 @@ TEST_F(HelpViewerTest, LinesEndWithCrLfOrLf) {
   EXPECT_EQ(s.row(4), std::string(80, ' '));
 }
 
+// Files written by other editors or damaged: each shows what it holds and
+// the viewer goes on working.
+TEST_F(HelpViewerTest, OddFilesShowTheirLines) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> rows;  // rows 1.. of the help page, the rest blank
+    int linesShown;
+  };
+  const std::vector<Case> cases = {
+      {"cr only", "one\rtwo\rthree\r", {"one", "two", "three"}, 3},
+      {"cr, then cr lf", "a\r\r\nb", {"a", "", "b"}, 3},
+      {"nul bytes", std::string("a\0b\r\n\0\r\n", 7), {std::string("a\0b", 3), std::string(1, '\0')}, 2},
+      {"long line wraps",
+       std::string(80, 'x') + std::string(90, 'y') + "\r\nnext\r\n",
+       {std::string(80, 'x'), std::string(80, 'y'), std::string(10, 'y'), "next"},
+       2},
+      {"empty", "", {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      std::ofstream out(dir_ / "HELP.DOC", std::ios::binary);
+      out << c.content;
+    }
+    Scenario& s = fresh();
+    s.keys({"F1"});
+    s.run();
+    for (int r = 1; r <= 24; ++r) {
+      SCOPED_TRACE("row " + std::to_string(r));
+      std::string expected = r <= static_cast<int>(c.rows.size()) ? c.rows[r - 1] : "";
+      expected.resize(80, ' ');
+      EXPECT_EQ(s.row(r), expected);
+    }
+    EXPECT_EQ(s.program.help.helpLinesShown, c.linesShown);
+    Scenario& paging = fresh();
+    paging.keys({"F1", "PgDn", "Down", "PgUp", "Home", "Esc"});
+    paging.run();
+    EXPECT_EQ(paging.program.console.shownPage(), 0);
+    EXPECT_EQ(paging.program.help.helpLinesShown, c.linesShown);
+  }
+}
+
+// A file that is one huge line: the page shows the line's last rows, as
+// it would after wrapping all of it.
+TEST_F(HelpViewerTest, AHugeLineShowsItsLastRows) {
+  constexpr int kRows = 50001, kLastRowLength = 3;
+  auto rowLetter = [](int row) { return static_cast<char>('A' + row % 26); };
+  {
+    std::ofstream out(dir_ / "HELP.DOC", std::ios::binary);
+    for (int row = 0; row < kRows - 1; ++row) out << std::string(80, rowLetter(row));
+    out << std::string(kLastRowLength, rowLetter(kRows - 1)) << "\r\nend\r\n";
+  }
+  Scenario& s = fresh();
+  s.keys({"F1"});
+  s.run();
+  // Rows 1..22 hold the line's last 22 screen rows, then "end".
+  for (int r = 1; r <= 22; ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    const int row = kRows - 22 + (r - 1);
+    std::string expected(row == kRows - 1 ? kLastRowLength : 80, rowLetter(row));
+    expected.resize(80, ' ');
+    EXPECT_EQ(s.row(r), expected);
+  }
+  EXPECT_EQ(s.row(23).substr(0, 4), "end ");
+  EXPECT_EQ(s.program.help.helpLinesShown, 2);
+}
+
 TEST_F(HelpViewerTest, TheFirstDirectoryThatHasTheFileWins) {
   const fs::path second = dir_ / "second";
   fs::create_directories(second);
