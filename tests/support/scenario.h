@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -22,7 +23,11 @@ namespace tg::testing {
 
 class Scenario {
  public:
-  explicit Scenario(Options options = {}) : program(platform, std::move(options)) { prepareSheet(); }
+  explicit Scenario(Options options = {}) : program(platform, std::move(options)) {
+    // The help text of the source tree, whatever the build directory holds.
+    program.help.searchDirectories = {std::filesystem::path(TG_SOURCE_DIR) / "data"};
+    prepareSheet();
+  }
 
   // Keys by name ("F9", "Shift-F2", "Enter") or plain text typed as is.
   Scenario& keys(std::initializer_list<std::string_view> items) {
