@@ -22,15 +22,16 @@ struct RangeTotals {
   bool anyCell = false;
 };
 
-float cellValue(const Program& p, int row, int col) {
+// The cell's number as its text reads, before rounding to single precision.
+double cellNumber(const Program& p, int row, int col) {
   checkCellIndex(row, col);
-  return checkedSingle(textValue(p.sheet.cellText[row][col]));
+  return textValue(p.sheet.cellText[row][col]);
 }
 
 // A cell counts when its value is not 0; a 0 only when typed bare, every
 // character a digit or "." (a zero entered on the sheet is padded with
 // blanks and does not count).
-bool counted(const std::string& text, float value) {
+bool counted(const std::string& text, double value) {
   if (text.empty()) return false;
   if (value != 0) return true;
   return std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
@@ -41,11 +42,14 @@ RangeTotals visitRange(const Program& p) {
   RangeTotals t;
   for (int c = f.refCol; c <= f.rangeLastCol; ++c) {
     for (int r = f.refRow; r <= f.rangeLastRow; ++r) {
-      const float v = cellValue(p, r, c);
+      // The sum is rounded once per cell, as the call's slot receives it;
+      // the extremes are single-precision variables.
+      const double number = cellNumber(p, r, c);
+      const float v = checkedSingle(number);
       const std::string& text = p.sheet.cellText[r][c];
-      t.sum = checkedSingle(double(t.sum) + v);
+      t.sum = checkedSingle(double(t.sum) + number);
       t.length += static_cast<double>(text.size());
-      if (counted(text, v)) ++t.count;
+      if (counted(text, number)) ++t.count;
       t.maximum = t.anyCell ? std::max(t.maximum, v) : v;
       t.minimum = t.anyCell ? std::min(t.minimum, v) : v;
       t.anyCell = true;
@@ -75,7 +79,7 @@ void rangeFunction(Program& p, const FunctionEntry& entry) {
   const RangeTotals t = visitRange(p);
   // A range whose first corner lies past its second visits no cell; its
   // extremes are the first corner's value.
-  auto extreme = [&](float found) { return t.anyCell ? found : cellValue(p, f.refRow, f.refCol); };
+  auto extreme = [&](float found) { return t.anyCell ? found : checkedSingle(cellNumber(p, f.refRow, f.refCol)); };
   double value = 0;
   switch (entry.statistic) {
     case RangeStatistic::Sum:

@@ -153,6 +153,11 @@ TEST_F(Functions, RangeStatistics) {
       {"+@SUM(Z1..Z3)", {}, "ERROR", "Evaluation error"},
       {"+@SUM(5..A1)", {}, kBefore, "Bad Cell ref"},
       {"+@SUM(A1..A2", {}, kBefore, "ERROR"},
+      // Each cell's number is added as its text reads, rounded once in the
+      // sum (1 + 16777217 is 16777218, not 1 + 16777216 rounded to even) ...
+      {"+@SUM(A0..A1)-16777216", {{"A0", "1"}, {"A1", "16777217"}}, "         2"},
+      // ... and counted when it is not 0, however small.
+      {"+@COUNT(A0..A1)", {{"A0", "1E-50"}}, "         1"},
   };
   for (const FunctionCase& c : cases) check(c);
 }
