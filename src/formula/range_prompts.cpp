@@ -67,9 +67,14 @@ void promptRangeTo(Program& p) {
   showWait(p);
 }
 
+bool promptedCellOnSheet(const Program& p) {
+  const FormulaState& f = p.formula;
+  return f.formulaError.empty() && onSheet(f.rangeLastRow, f.rangeLastCol);
+}
+
 bool promptedRangeOnSheet(const Program& p) {
   const FormulaState& f = p.formula;
-  if (!f.formulaError.empty() || !onSheet(f.rangeLastRow, f.rangeLastCol)) return false;
+  if (!promptedCellOnSheet(p)) return false;
   return f.refCol == kNoCorner || onSheet(f.refRow, f.refCol);
 }
 

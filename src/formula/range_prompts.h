@@ -22,5 +22,7 @@ void promptRangeTo(Program& p);
 // Whether the answer just parsed named cells on the sheet: no formulaError,
 // the second corner and (when one was typed) the first inside the sheet.
 bool promptedRangeOnSheet(const Program& p);
+// The same for the second corner alone, the one cell that Go To takes.
+bool promptedCellOnSheet(const Program& p);
 
 }  // namespace tg

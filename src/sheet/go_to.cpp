@@ -15,9 +15,10 @@ void goToCell(Program& p) {
   drawCell(p, s.cursorRow, s.cursorCol, false);
   p.formula.rangeLabel = "Go To Cell ";
   promptRangeFrom(p);
-  // An empty answer, or one that names no cell on the sheet, leaves the
-  // cursor where it was; the window is still placed around it, as after Esc.
-  if (promptedRangeOnSheet(p)) {
+  // The last corner typed is the cell. An empty answer, or one whose last
+  // corner is no cell on the sheet, leaves the cursor where it was; the
+  // window is still placed around it, as after Esc.
+  if (promptedCellOnSheet(p)) {
     s.cursorRow = p.formula.rangeLastRow;
     s.cursorCol = p.formula.rangeLastCol;
   }

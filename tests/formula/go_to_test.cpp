@@ -31,6 +31,7 @@ TEST(GoTo, PlacesTheWindowAroundTheCell) {
       {"C40", {40, 2, 39, 1}},  {"Y75", {75, 24, 57, 18}}, {"A0", {0, 0, 0, 0}},
       {"B1", {1, 1, 0, 0}},     {"c40", {40, 2, 39, 1}},  // typed in lower case
       {"A1..D9", {9, 3, 8, 2}},                           // the last corner typed
+      {"Z1..B5", {5, 1, 4, 0}},                           // ... whatever the first
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
