@@ -82,7 +82,8 @@ bool resultPlausible(Writes writes, const SteamState& s) {
 bool stable(const EquationState& e) { return e.dpDrho > 0; }
 
 // A mode text of up to eight characters packed into one number, so the
-// lookup compares integers.
+// lookup compares integers; the lengths are compared too, since leading NUL
+// characters leave the number unchanged.
 constexpr std::uint64_t modeKey(std::string_view name) {
   std::uint64_t key = 0;
   for (char c : name) key = key << 8 | static_cast<unsigned char>(c);
@@ -98,7 +99,7 @@ const ModeEntry* findMode(std::string_view name) {
   if (name.empty() || name.size() > 8) return nullptr;
   const std::uint64_t key = modeKey(name);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i] == key) return &kModes[i];
+    if (keys[i] == key && kModes[i].name.size() == name.size()) return &kModes[i];
   }
   return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engineering/steam_saturation.h"
 #include "steam_test_support.h"
@@ -161,7 +162,9 @@ TEST(SteamProperties, LiquidPressureIsTheEquationsOwn) {
 // --- Unknown modes and the fields each mode writes ---
 
 TEST(SteamProperties, UnknownModeChangesNothing) {
-  for (const char* mode : {"", "P", "pt", "PT ", " PT", "TSA", "TSATX", "PX", "VS", "HSATV", "SV\n"}) {
+  using namespace std::string_view_literals;
+  for (std::string_view mode : {""sv, "P"sv, "pt"sv, "PT "sv, " PT"sv, "TSA"sv, "TSATX"sv, "PX"sv, "VS"sv,
+                                "HSATV"sv, "SV\n"sv, "\0PT"sv, "\0\0TSAT"sv}) {
     SCOPED_TRACE(mode);
     SteamState s{1, 2, 3, 4, 5, 0.5f, 99};
     EXPECT_EQ(steamProperties(mode, s), 0);
