@@ -79,7 +79,9 @@ void rangeFunction(Program& p, const FunctionEntry& entry) {
   const RangeTotals t = visitRange(p);
   // A range whose first corner lies past its second visits no cell; its
   // extremes are the first corner's value.
-  auto extreme = [&](float found) { return t.anyCell ? found : checkedSingle(cellNumber(p, f.refRow, f.refCol)); };
+  auto extreme = [&](float found) {
+    return t.anyCell ? found : checkedSingle(cellNumber(p, f.refRow, f.refCol));
+  };
   double value = 0;
   switch (entry.statistic) {
     case RangeStatistic::Sum:
