@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 
 sources=(
   src/files/lotus_reader.cpp src/files/lotus_writer.cpp src/files/native_file.cpp src/files/number_forms.cpp
-  src/formula/number_text.cpp src/sheet/text_value.cpp src/platform/file_service.cpp
+  src/formula/number_text.cpp src/formula/round_half_even.cpp src/sheet/text_value.cpp src/platform/file_service.cpp
 )
 build() {  # target name
   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
@@ -37,6 +37,8 @@ seed_native() {
   mkdir -p "$dir"
   printf 'THERMOGRID, 1.1 \r\n 3 , 2 , 0 , 0 \r\n 0 , 0 \r\n     Steam\r\n\r\n 1.07 \r\n 2 , 1 \r\n     501.0\r\n+B1*2\r\n 3.12 \r\n-10           ,-10 \r\n' >"$dir/small.tg1"
   printf 'THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n-10           ,-10 \r\n' >"$dir/empty.tg1"
+  # Indices with fractions, near the sheet's edges.
+  printf 'THERMOGRID, 1.1 \r\n 2.5 , 1 , 0 , 0 \r\n 75.4 , 24.4 \r\nx\r\n\r\n 1.07 \r\n 0 ,-0.4 \r\ny\r\n\r\n 2.04 \r\n-10           ,-10 \r\n' >"$dir/edges.tg1"
 }
 
 run() {  # target name, seeding function

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "files/number_forms.h"
 #include "files/sheet_text.h"
 #include "formula/number_text.h"
+#include "formula/round_half_even.h"
 #include "platform/failure.h"
 
 namespace tg {
@@ -97,7 +97,7 @@ std::vector<double> numberItems(std::string_view line, std::size_t count) {
 // A value brought into lo..hi; only finite values reach here.
 std::int16_t within(double value, int lo, int hi) {
   return static_cast<std::int16_t>(
-      std::clamp(std::round(value), static_cast<double>(lo), static_cast<double>(hi)));
+      std::clamp(roundHalfEven(value), static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 // The cursor and window from the file, kept inside the sheet and with the
@@ -137,12 +137,13 @@ void parseNativeWorksheet(std::string_view bytes, Sheet& s) {
   placeCursor(s, numberItems(lines.next("no cursor line"), 4));
   for (;;) {
     std::string_view positionLine = lines.next("no end line");
-    if (numberItems(positionLine, 1)[0] < 0) return;
-    std::vector<double> position = numberItems(positionLine, 2);
-    if (position[0] > kMaxRow + 0.5 || position[1] < -0.5 || position[1] > kMaxCol + 0.5)
-      damaged("cell outside the sheet");
-    const int r = static_cast<int>(std::lround(position[0]));
-    const int c = static_cast<int>(std::lround(position[1]));
+    // Indices are whole numbers as read; the bounds are checked on them.
+    const double row = roundHalfEven(numberItems(positionLine, 1)[0]);
+    if (row < 0) return;
+    const double col = roundHalfEven(numberItems(positionLine, 2)[1]);
+    if (row > kMaxRow || col < 0 || col > kMaxCol) damaged("cell outside the sheet");
+    const int r = static_cast<int>(row);
+    const int c = static_cast<int>(col);
     std::string text = lineSafeText(lines.next("cell text missing"));
     std::string formula = lineSafeText(lines.next("cell formula missing"));
     double attr = numberItems(lines.next("cell attribute missing"), 1)[0];

@@ -122,6 +122,24 @@ TEST(NativeFile, ReadsLenientlyWrittenFiles) {
   }
 }
 
+TEST(NativeFile, FractionalIndicesRoundHalfToEven) {
+  struct Case {
+    const char* line;
+    int row, col;
+  } cases[] = {
+      {" 74.5 , 24.5 ", 74, 24},
+      {" 75.4 , 23.5 ", 75, 24},
+      {" 0 ,-0.5 ", 0, 0},
+      {"-0.4 , 2 ", 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Sheet s = clearedSheet();
+    EXPECT_EQ(failureOf(kHeader + " 0 , 0 , 0 , 0 \r\n" + c.line + "\r\nx\r\n\r\n 1.07 \r\n" + kEnd, s), 0);
+    EXPECT_EQ(s.text(c.row, c.col), "x");
+  }
+}
+
 TEST(NativeFile, CursorAndWindowAreBroughtIntoTheSheet) {
   struct Case {
     const char* line;
@@ -132,6 +150,7 @@ TEST(NativeFile, CursorAndWindowAreBroughtIntoTheSheet) {
       {" 99 , 30 , 40 , 90 ", 75, 24, 18, 57},
       {"-5 ,-1 ,-3 ,-9 ", 0, 0, 0, 0},
       {" 1E9 , -1E9 , 1E30 , -1E30 ", 75, 0, 0, 57},
+      {" 2.5 , 3.5 , 0 , 0 ", 2, 4, 0, 0},
       // The window follows the cursor, as navigation keeps it.
       {" 0 , 0 , 18 , 57 ", 0, 0, 0, 0},
       {" 40 , 20 , 0 , 0 ", 40, 20, 14, 22},
@@ -167,6 +186,9 @@ TEST(NativeFile, DamagedFilesKeepWhatWasReadAndFailWithDiskError) {
       {"row beyond the sheet", " 76 , 0 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
       {"column beyond the sheet", " 0 , 25 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
       {"negative column", " 0 ,-1 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
+      {"row rounding past the sheet", " 75.5 , 0 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
+      {"column rounding past the sheet", " 0 , 25.5 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
+      {"column rounding below the sheet", " 0 ,-0.6 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
       {"huge row", " 1E300 , 0 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
       {"position is a word", " ROW , 0 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
       {"one item where two belong", " 3 \r\nx\r\n\r\n 1.07 \r\n" + kEnd},
