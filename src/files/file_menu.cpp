@@ -102,14 +102,18 @@ void retrieveLotus(Program& p, const std::string& fullName) {
   if (result == LotusRead::Refused) showLotusRefusal(p, fullName);
 }
 
+// A typed name that starts with a drive letter is taken as it is.
+std::string fullNameOf(const FileState& f, const std::string& typed) {
+  return hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
+}
+
 // Retrieve from the point where the name is known: the sheet is emptied
 // first, so a file that cannot be read leaves an empty sheet named after it.
 void retrieveNamed(Program& p, const std::string& typed) {
   FileState& f = p.files;
   showWait(p);
   clearSheet(p);
-  const std::string fullName =
-      hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
+  const std::string fullName = fullNameOf(f, typed);
   f.currentFileName = fullName;
   switch (formatOfName(fullName)) {
     case FileFormat::Lotus:
@@ -158,9 +162,7 @@ Next save(Program& p) {
   const std::string oldName = f.currentFileName;
   if (!promptFor(p, "Enter FILENAME >", f.enteredFileName)) return Next::MainMenu;
   // A drive letter is honoured as Retrieve honours it.
-  const std::string& typed = f.enteredFileName;
-  const std::string fullName =
-      hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
+  const std::string fullName = fullNameOf(f, f.enteredFileName);
   f.currentFileName = fullName;
 
   SaveAs choice = fullName == oldName ? askBeforeSaving(p, fullName) : SaveAs::Replace;
@@ -198,17 +200,12 @@ void showPathRefusal(Program& p) {
   waitForKey(p);
 }
 
-// Path has its own handler: a path that is not there is asked for again.
+// Path has its own handler: a path that is not there is asked for again,
+// until it is corrected or the user leaves with Esc (keeping it as typed).
 void changePath(Program& p) {
   FileState& f = p.files;
-  const std::string pathBefore = f.currentPath;
   for (;;) {
-    if (!promptFor(p, "Path >", f.currentPath)) {
-      // Leaving after a refusal keeps the path that worked, so later
-      // names are not built on one that is not there.
-      f.currentPath = pathBefore;
-      return;
-    }
+    if (!promptFor(p, "Path >", f.currentPath)) return;
     try {
       p.fileService->changeDirectory(f.currentDrive + f.currentPath);
       return;
@@ -228,13 +225,7 @@ void chooseDrive(Program& p) {
   }
   if (f.currentDrive.empty()) return;
   f.currentDrive = std::string(1, f.currentDrive[0]) + ":\\";
-  try {
-    p.fileService->selectDriveRoot(f.currentDrive[0]);
-  } catch (const Failure& failure) {
-    reportDiskError(p, failure.number());
-    // A drive that did not answer is not kept as the current one.
-    f.currentDrive = remembered;
-  }
+  p.fileService->selectDriveRoot(f.currentDrive[0]);
 }
 
 Next erase(Program& p) {

@@ -287,12 +287,13 @@ TEST_F(FileMenuTest, DriveTakesALetterAndRefusesOneWithoutADirectory) {
   notReady.run();
   EXPECT_TRUE(startsWith(notReady.row(3), " DISK Q:\\ NOT READY " + kPressAnyKey));
 
-  Scenario& restored = start();
-  restored.program.files.currentDrive = "A:\\";
-  restored.keys({"/", "F", "D", "Backspace"}).type("q").keys({"Enter", "Space"});
-  restored.run();
-  EXPECT_EQ(restored.program.files.currentDrive, "A:\\");
-  EXPECT_TRUE(startsWith(restored.row(1), kFileMenuLine));
+  // The drive that did not answer stays chosen; later names fail on it.
+  Scenario& kept = start();
+  kept.program.files.currentDrive = "A:\\";
+  kept.keys({"/", "F", "D", "Backspace"}).type("q").keys({"Enter", "Space"});
+  kept.run();
+  EXPECT_EQ(kept.program.files.currentDrive, "Q:\\");
+  EXPECT_TRUE(startsWith(kept.row(1), kFileMenuLine));
 
   Scenario& esc = start();
   esc.program.files.currentDrive = "A:\\";
@@ -335,7 +336,7 @@ TEST_F(FileMenuTest, SavesAndRetrievesGoWhereDriveAndPathSay) {
   EXPECT_EQ(s.sheet().text(0, 0), "    from c");
 }
 
-TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscKeepsTheOldOne) {
+TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscKeepsItAsTyped) {
   Scenario& s = start();
   s.keys({"/", "F", "P"}).type("NOPE").keys({"Enter"});
   s.run();
@@ -349,8 +350,19 @@ TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscKeepsTheOldOne) {
   Scenario& esc = start();
   esc.keys({"/", "F", "P"}).type("NOPE").keys({"Enter", "Space", "Esc"});
   esc.run();
-  EXPECT_EQ(esc.program.files.currentPath, "");
+  EXPECT_EQ(esc.program.files.currentPath, "NOPE");
   EXPECT_TRUE(startsWith(esc.row(1), kFileMenuLine));
+
+  // Corrected, the path is taken and the directory changed.
+  std::filesystem::create_directory(dir / "Sub");
+  Scenario& fixed = start();
+  fixed.keys({"/", "F", "P"}).type("NOPE").keys({"Enter", "Space"});
+  for (int i = 0; i < 4; ++i) fixed.keys({"Backspace"});
+  fixed.type("SUB").keys({"Enter"});
+  fixed.run();
+  EXPECT_EQ(fixed.program.files.currentPath, "SUB");
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir / "Sub"));
+  EXPECT_TRUE(startsWith(fixed.row(1), kFileMenuLine));
 }
 
 TEST_F(FileMenuTest, AFileOnTheCommandLineIsRetrieved) {
