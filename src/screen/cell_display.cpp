@@ -12,20 +12,26 @@ namespace {
 
 // Right-aligns a fixed-point rendering in the 10-character field, digits
 // left of the point grouped by commas when asked. A value too wide for the
-// field keeps all its digits (the field only grows).
+// field keeps all its digits (the field only grows). Halves round away from
+// zero (2.5 shows as 3), as the text form of numbers does; printf would round
+// them to even. For single-precision values the scaling is exact.
 std::string fixedPattern(double value, int decimals, bool commas) {
+  static constexpr double kScale[] = {1, 10, 100, 1000};
+  const double scaled = std::round(std::fabs(value) * kScale[decimals]);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(value));
+  std::snprintf(buf, sizeof buf, "%.0f", scaled);
   std::string digits = buf;
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
   std::string fraction;
-  if (auto point = digits.find('.'); point != std::string::npos) {
-    fraction = digits.substr(point);
-    digits.resize(point);
+  if (places > 0) {
+    fraction = "." + digits.substr(digits.size() - places);
+    digits.resize(digits.size() - places);
   }
   if (commas) {
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
   }
-  bool negative = value < 0 && std::string(buf).find_first_not_of("0.") != std::string::npos;
+  bool negative = value < 0 && scaled != 0;
   std::string field = (negative ? "-" : "") + digits + fraction;
   if (field.size() < 10) field.insert(0, 10 - field.size(), ' ');
   return field + " ";
@@ -44,15 +50,23 @@ std::string patternComma2(double value) { return fixedPattern(value, 2, true); }
 std::string patternComma0(double value) { return fixedPattern(value, 0, true); }
 std::string patternFixed3(double value) { return fixedPattern(value, 3, false); }
 
+// Doubles reach three exponent digits (1E-310, 1E100); the trailing blank
+// then gives way, so the cell still takes its 11 columns and leaves the
+// first column of its right-hand neighbour alone.
 std::string patternExponent(double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.3E", std::fabs(value));
-  return std::string(value < 0 ? "-" : " ") + buf + " ";
+  std::string shown = std::string(value < 0 ? "-" : " ") + buf + " ";
+  shown.resize(11);
+  return shown;
 }
 
 std::optional<std::string> numericDisplay(const std::string& text, int format) {
   if (!startsNumeric(text)) return std::nullopt;
   const double v = textValue(text);
+  // A number beyond even double precision (1E400) has no pattern form; the
+  // cell shows its text as typed.
+  if (!std::isfinite(v)) return std::nullopt;
   // The range tests compare single-precision numbers, so 0.1 is not above 0.1.
   const float single = static_cast<float>(v);
   switch (format) {

@@ -17,7 +17,7 @@ std::string patternExponent(double value);  // "##.###^^^^ "
 
 // The numeric form of `text` under `format`, or nothing when the cell shows
 // as a label (texts not starting with + , - . / or a digit; GENERAL texts of
-// ten characters or less, or reading as 0).
+// ten characters or less, or reading as 0; numbers too large for a double).
 std::optional<std::string> numericDisplay(const std::string& text, int format);
 
 }  // namespace tg

@@ -36,9 +36,29 @@ TEST(CellDisplay, NumbersInTheirFormats) {
       {"2", 2, "         2 "},
       {"1234567", 2, " 1,234,567 "},
       {"-5", 2, "        -5 "},
+      {"99999992", 2, "99,999,992 "},
+      // Halves round away from zero, in every fixed pattern.
+      {"2.5", 2, "         3 "},
+      {"3.5", 2, "         4 "},
+      {"-2.5", 2, "        -3 "},
+      {"0.125", 1, "      0.13 "},
+      {"-0.375", 1, "     -0.38 "},
+      {"0.0625", 3, "     0.063 "},
+      // The largest singles inside each range still fit the field.
+      {"999999.94", 1, "999,999.94 "},
+      {"-99999.995", 1, "-99,999.99 "},
+      {"999999.94", 3, "999999.938 "},
       // Format 3 "######.###".
       {"3.14159", 3, "     3.142 "},
       {"0.001", 3, " 1.000E-03 "},
+      // Three exponent digits take the trailing blank, never the next cell.
+      {"1E100", 1, " 1.000E+100"},
+      {"-1E-100", 2, "-1.000E-100"},
+      {"1E-310", 3, " 1.000E-310"},
+      // Beyond double precision: the text shows as typed.
+      {"1E400", 1, nullptr},
+      {"-1E400", 2, nullptr},
+      {"123456789012E400", 4, nullptr},
       // GENERAL: texts up to ten characters show as typed.
       {"12345678901", 4, " 1.235E+10 "},
       {"1234567890", 4, nullptr},
@@ -59,6 +79,7 @@ TEST(CellDisplay, NumbersInTheirFormats) {
     } else {
       ASSERT_TRUE(shown.has_value());
       EXPECT_EQ(*shown, c.shown);
+      EXPECT_EQ(shown->size(), 11u);
     }
   }
 }
