@@ -42,6 +42,9 @@ struct Editor {
       // Move the window only as far as needed to keep the cursor visible.
       windowEnd = std::min(windowEnd, buffer.size());
       windowEnd = std::max(windowEnd, position);
+      // A text that reached the row's end by typing inside it has not moved
+      // the window yet; the window never starts before the text.
+      windowEnd = std::max(windowEnd, room);
       windowStart = windowEnd - room;
       if (position < windowStart) {
         windowStart = position;

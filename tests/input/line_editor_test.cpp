@@ -122,6 +122,45 @@ TEST(LineEditor, LongTextScrollsInItsWindow) {
   EXPECT_EQ(home.program.console.cursorCol(), 2);
 }
 
+TEST(LineEditor, TextFilledUpByInsertingKeepsItsStartInView) {
+  struct Case {
+    std::string prompt;
+    std::size_t typed;  // characters typed before Home and one more
+  };
+  const Case cases[] = {{">", 77}, {std::string(50, 'P'), 28}, {std::string(12, 'P'), 66}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt.size());
+    Scenario s;
+    s.type(std::string(c.typed, 'a'));
+    s.keys({"Home", "b"});
+    std::string text;
+    std::int16_t code = 0;
+    std::string ext;
+    EXPECT_THROW(editLine(s.program, c.prompt, text, "LABEL", 0, code, ext), ScriptExhausted);
+    EXPECT_EQ(s.row(2).substr(0, 79), c.prompt + "b" + std::string(c.typed, 'a'));
+    EXPECT_EQ(s.program.console.cursorCol(), static_cast<int>(c.prompt.size()) + 2);
+  }
+}
+
+TEST(LineEditor, PromptsOfAnyLengthLeaveRoomForTheText) {
+  for (std::size_t length : {60u, 78u, 79u, 120u}) {
+    SCOPED_TRACE(length);
+    const std::string prompt(length, 'P');
+    Scenario s;
+    s.keys({"x", "y"});
+    std::string text = "abc";
+    std::int16_t code = 0;
+    std::string ext;
+    EXPECT_THROW(editLine(s.program, prompt, text, "LABEL", 0, code, ext), ScriptExhausted);
+    const std::string row = s.row(2);
+    const std::size_t shown = row.find_first_not_of('P');
+    ASSERT_NE(shown, std::string::npos);
+    EXPECT_GT(shown, 0u);
+    EXPECT_EQ(row.substr(shown, 5), "abcxy");
+    EXPECT_EQ(s.program.console.cursorCol(), static_cast<int>(shown) + 6);
+  }
+}
+
 TEST(LineEditor, ThousandsOfCharactersAreAccepted) {
   Scenario s;
   std::string typed(5000, 'k');
