@@ -30,9 +30,14 @@ bool dispatchCommand(Program& p) {
   if (ext == ";") {
     helpFromSheet(p);
   } else if (ext == "U" || ext == "V" || ext == "W" || ext == "X") {
-    // Row and column insertion and deletion are not in this release.
+    // Row and column insertion and deletion are not in this release: the
+    // keys act as keys without a command.
+    return false;
   } else if (ext == "]") {
     confirmExit(p);
+    // Answered no: the next turn takes the cursor cell's snapshot from the
+    // screen, so the cell must not be left highlighted.
+    restoreCursorHighlight(p);
   } else if (k.keyText == "/") {
     mainMenu(p);
   } else if (k.keyText == "+" || k.keyText == "-" || k.keyText == ".") {
@@ -68,10 +73,14 @@ bool dispatchCommand(Program& p) {
 
 }  // namespace
 
-void finishOnSheet(Program& p) {
+void restoreCursorHighlight(Program& p) {
   p.console.setColour(15, p.screen.headerBackground);
   markCursorHeaders(p);
   restoreCursorCell(p);
+}
+
+void finishOnSheet(Program& p) {
+  restoreCursorHighlight(p);
   moveCursor(p);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/failure.h"
 #include "platform/key_names.h"
 
 namespace tg {
@@ -31,6 +32,8 @@ void HeadlessPlatform::pushPolledKey(KeyEvent key, int polls) {
 
 void HeadlessPlatform::pushIdle(int seconds) { script_.push_back({Item::Kind::Idle, {}, seconds * 1000}); }
 
+void HeadlessPlatform::pushFailure(int number) { script_.push_back({Item::Kind::Failure, {}, number}); }
+
 void HeadlessPlatform::advanceClock(int seconds) {
   std::tm tm{};
   tm.tm_year = clock_.year - 1900;
@@ -50,6 +53,11 @@ std::optional<KeyEvent> HeadlessPlatform::waitKey(std::chrono::milliseconds time
   // Keys meant for a poll that never came still arrive at the next wait.
   while (!script_.empty()) {
     Item& item = script_.front();
+    if (item.kind == Item::Kind::Failure) {
+      int number = item.amount;
+      script_.pop_front();
+      throw Failure(number);
+    }
     if (item.kind != Item::Kind::Idle) {
       KeyEvent key = item.key;
       script_.pop_front();

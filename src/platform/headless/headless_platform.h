@@ -33,6 +33,9 @@ class HeadlessPlatform : public Platform {
   void pushPolledKey(KeyEvent key, int polls = 0);
   // The user waits `seconds` without typing: the clock runs on.
   void pushIdle(int seconds);
+  // A device fault: the program's next wait for a key throws Failure(number),
+  // as a failure inside whatever command is waiting.
+  void pushFailure(int number);
   bool scriptEmpty() const { return script_.empty(); }
 
   std::optional<KeyEvent> waitKey(std::chrono::milliseconds timeout) override;
@@ -58,9 +61,9 @@ class HeadlessPlatform : public Platform {
 
  private:
   struct Item {
-    enum class Kind { Key, PolledKey, Idle } kind;
+    enum class Kind { Key, PolledKey, Idle, Failure } kind;
     KeyEvent key;
-    int amount = 0;  // polls before a polled key, milliseconds of an idle wait
+    int amount = 0;  // polls before a polled key, milliseconds of an idle wait, a failure number
   };
   std::deque<Item> script_;
   ClockReading clock_{1991, 3, 15, 14, 5, 9};
