@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "sheet/sheet.h"
 #include "sheet/text_value.h"
@@ -50,15 +52,27 @@ std::string patternComma2(double value) { return fixedPattern(value, 2, true); }
 std::string patternComma0(double value) { return fixedPattern(value, 0, true); }
 std::string patternFixed3(double value) { return fixedPattern(value, 3, false); }
 
-// Doubles reach three exponent digits (1E-310, 1E100); the trailing blank
-// then gives way, so the cell still takes its 11 columns and leaves the
-// first column of its right-hand neighbour alone.
+// One digit, three decimals and the exponent, halves rounded away from zero
+// like the fixed patterns. Five digits decide the rounding; when the fifth is
+// a 5 the exact decimal expansion (no double has more than 767 significant
+// digits) tells a true half from a value just below one. Doubles reach three
+// exponent digits (1E-310, 1E100); the trailing blank then gives way, so the
+// cell keeps to its 11 columns and leaves its right-hand neighbour alone.
 std::string patternExponent(double value) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3E", std::fabs(value));
-  std::string shown = std::string(value < 0 ? "-" : " ") + buf + " ";
-  shown.resize(11);
-  return shown;
+  const double magnitude = std::fabs(value);
+  char digits[832];
+  std::snprintf(digits, sizeof digits, "%.4E", magnitude);
+  if (digits[5] == '5') std::snprintf(digits, sizeof digits, "%.800E", magnitude);
+  int kept = (digits[0] - '0') * 1000 + (digits[2] - '0') * 100 + (digits[3] - '0') * 10 + (digits[4] - '0');
+  int exponent = std::atoi(std::strchr(digits, 'E') + 1);
+  if (digits[5] >= '5' && ++kept == 10000) {
+    kept = 1000;
+    ++exponent;
+  }
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%c%d.%03dE%c%02d ", value < 0 ? '-' : ' ', kept / 1000, kept % 1000,
+                exponent < 0 ? '-' : '+', std::abs(exponent));
+  return std::string(shown).substr(0, 11);
 }
 
 std::optional<std::string> numericDisplay(const std::string& text, int format) {

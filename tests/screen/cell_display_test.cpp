@@ -51,10 +51,18 @@ TEST(CellDisplay, NumbersInTheirFormats) {
       // Format 3 "######.###".
       {"3.14159", 3, "     3.142 "},
       {"0.001", 3, " 1.000E-03 "},
+      // The exponent pattern rounds halves away from zero too.
+      {"12345000", 1, " 1.235E+07 "},
+      {"-1000500", 1, "-1.001E+06 "},
+      {"9999500", 1, " 1.000E+07 "},
+      {"99999.96E6", 1, " 1.000E+11 "},
+      {"1.00049999E9", 2, " 1.000E+09 "},
       // Three exponent digits take the trailing blank, never the next cell.
       {"1E100", 1, " 1.000E+100"},
       {"-1E-100", 2, "-1.000E-100"},
       {"1E-310", 3, " 1.000E-310"},
+      {"4.9E-324", 1, " 4.941E-324"},
+      {"1.7976931348623157E308", 2, " 1.798E+308"},
       // Beyond double precision: the text shows as typed.
       {"1E400", 1, nullptr},
       {"-1E400", 2, nullptr},
