@@ -21,6 +21,20 @@ std::string timeText(const ClockReading& now) {
   return buf;
 }
 
+// Fills the key state from one event.
+void storeKey(Program& p, KeyEvent key, int letterShift) {
+  KeyState& k = p.keys;
+  k.keyCode = key.code;
+  if (key.extended) {
+    k.extKeyChar = std::string(1, static_cast<char>(key.code));
+    k.keyText = std::string(1, '\0') + k.extKeyChar;
+  } else {
+    int code = key.code > 96 ? key.code - letterShift : key.code;
+    k.extKeyChar.clear();
+    k.keyText = std::string(1, static_cast<char>(code));
+  }
+}
+
 void readKeyShifted(Program& p, int letterShift) {
   p.keys.keyText.clear();
   p.keys.extKeyChar.clear();
@@ -46,19 +60,6 @@ void readKeyShifted(Program& p, int letterShift) {
 }
 
 }  // namespace
-
-void storeKey(Program& p, KeyEvent key, int letterShift) {
-  KeyState& k = p.keys;
-  k.keyCode = key.code;
-  if (key.extended) {
-    k.extKeyChar = std::string(1, static_cast<char>(key.code));
-    k.keyText = std::string(1, '\0') + k.extKeyChar;
-  } else {
-    int code = key.code > 96 ? key.code - letterShift : key.code;
-    k.extKeyChar.clear();
-    k.keyText = std::string(1, static_cast<char>(code));
-  }
-}
 
 void readKey(Program& p) { readKeyShifted(p, 0); }
 void readKeyUpper(Program& p) { readKeyShifted(p, 32); }

@@ -9,13 +9,8 @@ namespace tg {
 void readKey(Program& p);       // letters as typed
 void readKeyUpper(Program& p);  // codes above 96 moved down by 32
 void showClock(Program& p);
-// Fills the key state from one event (shared with the line editor's wait).
-void storeKey(Program& p, KeyEvent key, int letterShift);
-
-}  // namespace tg
-
-namespace tg {
 // Waits for one key with the clock standing still (editor, viewer, error
 // handler).
 KeyEvent waitForKey(Program& p);
+
 }  // namespace tg
