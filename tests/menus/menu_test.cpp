@@ -46,6 +46,26 @@ TEST(Menus, OtherKeysShowTheSameMenuAgain) {
   }
 }
 
+TEST(Menus, F1ShowsTheHelpThenTheSameMenuAgain) {
+  struct Case {
+    std::initializer_list<std::string_view> keys;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"/"}, kMainLine}, {{"/", "W"}, kWorksheetLine}, {{"/", "R"}, "Format  Color"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Scenario s;
+    s.keys(c.keys);
+    s.keys({"F1", "Esc"});
+    s.run();
+    EXPECT_NE(s.platform.pageRow(1, 25).find("Esc (exit)"), std::string::npos);  // the viewer ran
+    EXPECT_EQ(s.program.console.shownPage(), 0);
+    EXPECT_EQ(s.row(1).substr(0, c.line.size() + 1), c.line + " ");
+    EXPECT_EQ(s.row(2).substr(0, 28), "Enter your choice by letter ");
+  }
+}
+
 TEST(Menus, EscGoesBackOneLevel) {
   Scenario s;
   s.keys({"/", "W", "Esc"});
