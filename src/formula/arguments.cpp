@@ -1,5 +1,7 @@
 #include "formula/arguments.h"
 
+#include <string_view>
+
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
 #include "formula/references.h"
@@ -16,19 +18,47 @@ struct ArgumentReader {
   Program& p;
   std::string* comparison;  // only @IF reads comparisons
   std::string text;
+  std::string written;  // the argument as typed, letters included
   bool cell = false;
   int column = 0;
+  bool malformed = false;
 
   void finishArgument() {
     FormulaState& f = p.formula;
-    if (cell) {
+    if (!wellFormed()) {
+      // An expression, an exponent or a second letter would be read as some
+      // other number or cell without a word; the call fails instead.
+      malformed = true;
+    } else if (cell) {
       fetchCellValue(p, checkedInt16(roundHalfEven(textValue(text))), column);
     } else {
       operandSlot(f, f.nextSlot) = checkedSingle(textValue(text));
     }
     ++f.nextSlot;
     text.clear();
+    written.clear();
     cell = false;
+  }
+
+  // A number (digits with at most one point, a sign in front allowed; empty
+  // is 0) or one cell reference (a letter, then the row's digits).
+  bool wellFormed() const {
+    std::string_view t = written;
+    if (cell) {
+      if (t.size() < 2 || t[0] < 'A' || t[0] > 'Z') return false;
+      t.remove_prefix(1);
+    } else if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+      t.remove_prefix(1);
+    }
+    bool point = false;
+    for (char c : t) {
+      if (c == '.' && !point && !cell) {
+        point = true;
+      } else if (!(c >= '0' && c <= '9') && !(cell && c == '.')) {
+        return false;
+      }
+    }
+    return true;
   }
 
   // "<", ">", "=" and the character that may follow them.
@@ -56,6 +86,7 @@ struct ArgumentReader {
     w[static_cast<std::size_t>(openPos - 1)] = '|';
     for (std::size_t i = static_cast<std::size_t>(openPos); i < w.size(); ++i) {
       const char c = w[i];
+      if (c != ',' && c != ')' && c != ' ' && !(comparison && (c == '<' || c == '>' || c == '='))) written.push_back(c);
       if (c >= 'A' && c <= 'Z') {
         cell = true;
         column = c - 'A';
@@ -68,7 +99,8 @@ struct ArgumentReader {
         finishArgument();
         w[i] = '|';
         f.scanPos = static_cast<int>(i) + 2;
-        return true;
+        if (malformed) f.formulaError = "ERROR";
+        return !malformed;
       } else {
         text.push_back(c);
       }

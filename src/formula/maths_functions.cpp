@@ -42,10 +42,13 @@ double radiansToDegrees(Arguments a) {
 double fahrenheitToCelsius(Arguments a) { return double(single(double(a[0]) - 32)) / double(1.8f); }
 double celsiusToFahrenheit(Arguments a) { return double(single(double(a[0]) * double(1.8f))) + 32; }
 
+// Half a step is added to the size of x, so a negative x rounds as its
+// positive counterpart does (cutting x / p + 0.5 toward zero would round
+// -1234.5678 to -1234.56 at n = -2).
 double roundToPower(Arguments a) {
   const float power = single(std::pow(10.0, double(a[1])));
-  const float shifted = single(double(single(double(a[0]) / power)) + 0.5);
-  return std::trunc(double(shifted)) * power;
+  const float shifted = single(double(single(std::fabs(double(a[0]) / power))) + 0.5);
+  return std::copysign(std::trunc(double(shifted)), double(a[0])) * power;
 }
 
 double linearInterpolation(Arguments a) {

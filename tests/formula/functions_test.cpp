@@ -61,6 +61,20 @@ TEST_F(Functions, ArgumentListsAndSlots) {
       // Arguments may be negative numbers: the call stays one operand.
       {"+@ROUND(A1,-2)", {{"A1", "1234.5678"}}, "   1234.57"},
       {"-@ABS(-3)*2", {}, "        -6"},
+      // Anything else in an argument would be read as another number or
+      // cell without a word: the call fails as an unclosed one does.
+      {"+@SQRT(2*8)", {}, kBefore, "ERROR"},
+      {"+@SQRT(A1*2)", {{"A1", "16"}}, kBefore, "ERROR"},
+      {"+@SQRT(1E6)", {}, kBefore, "ERROR"},
+      {"+@SQRT(@ABS(A1))", {{"A1", "16"}}, kBefore, "ERROR"},
+      {"+@SQRT(AB5)", {}, kBefore, "ERROR"},
+      {"+@SQRT(--4)", {}, kBefore, "ERROR"},
+      {"+@SQRT(1.2.3)", {}, kBefore, "ERROR"},
+      {"+@SQRT(-A1)", {{"A1", "16"}}, kBefore, "ERROR"},
+      {"+@SQRT(A1.5)", {{"A2", "16"}}, "         4"},  // the row rounds half to even
+      {"+@ELEP(2400,1000,600,8.5E1)", {}, "ERROR", "ERROR"},  // reported in the strict form
+      {"+H@PT(1000,9E2)", {}, "ERROR", "ERROR"},
+      {"+@IF(A1+1<2,1,2)", {{"A1", "0"}}, "ERROR", "ERROR"},
   };
   for (const FunctionCase& c : cases) check(c);
 }
@@ -93,7 +107,11 @@ TEST_F(Functions, RoundLinearAndFrictionFactor) {
   const FunctionCase cases[] = {
       {"+@ROUND(A1,B1)", {{"A1", "1234.5678"}, {"B1", "-2"}}, "   1234.57"},
       {"+@ROUND(A1,B1)", {{"A1", "1234.5678"}, {"B1", "2"}}, "      1200"},
-      {"+@ROUND(-2.5,0)", {}, "        -2"},
+      // Halves round away from zero on both sides of it.
+      {"+@ROUND(-2.5,0)", {}, "        -3"},
+      {"+@ROUND(2.5,0)", {}, "         3"},
+      {"+@ROUND(A1,B1)", {{"A1", "-1234.5678"}, {"B1", "-2"}}, "  -1234.57"},
+      {"+@ROUND(A1,B1)", {{"A1", "-1234.5678"}, {"B1", "2"}}, "     -1200"},
       {"+@LINEAR(5,0,0,10,100)", {}, "        50"},
       {"+@LINEAR(5,1,0,1,100)", {}, "ERROR", "Evaluation error"},
       {"+@FF(0,1,1000)", {}, "      .064"},

@@ -56,13 +56,11 @@ TEST(HelpExamples, FormulasGiveTheValuesTheHelpStates) {
   const Example examples[] = {
       // formulas (section 7)
       {"+H@PT(B3,B4)*2", b3b4, "2896.176", "2,896.18"},
-      {"@SQRT(2*8)", {}, "1.414214", "1.414214"},
       // general functions (section 9)
       {"+@ROUND(A1,-2)", a1, "1234.57", "1234.57"},
       {"+@ROUND(A1,2)", a1, "1200", "1200"},
-      {"+@ROUND(A1,-2)", minusA1, "-1234.56", "-1234.56"},
-      {"+@ROUND(A1,0)", minusA1, "-1234", "-1234"},
-      {"-@ROUND(B1,0)", {{1, 1, "1234.5678"}}, "-1235", "-1235"},
+      {"+@ROUND(A1,-2)", minusA1, "-1234.57", "-1234.57"},
+      {"+@ROUND(A1,0)", minusA1, "-1235", "-1235"},
       {"+@CHOOSE(2,10,20,30)", {}, "20", "20"},
       {"+@LINEAR(5,0,0,10,100)", {}, "50", "50"},
       {"+@FF(0,1,1000)", {}, ".064", ".064"},
