@@ -109,21 +109,20 @@ std::string fullNameOf(const FileState& f, const std::string& typed) {
 
 // Retrieve from the point where the name is known: the sheet is emptied
 // first, so a file that cannot be read leaves an empty sheet named after it.
+// A print file is refused before that: the sheet is not lost for a format
+// that this release cannot read.
 void retrieveNamed(Program& p, const std::string& typed) {
   FileState& f = p.files;
+  const std::string fullName = fullNameOf(f, typed);
+  const FileFormat format = formatOfName(fullName);
+  if (format == FileFormat::PrintFile) printFilesNotYet();
   showWait(p);
   clearSheet(p);
-  const std::string fullName = fullNameOf(f, typed);
   f.currentFileName = fullName;
-  switch (formatOfName(fullName)) {
-    case FileFormat::Lotus:
-      retrieveLotus(p, fullName);
-      break;
-    case FileFormat::PrintFile:
-      printFilesNotYet();
-    case FileFormat::Native:
-      readNativeWorksheet(*p.fileService, fullName, p.sheet);
-      break;
+  if (format == FileFormat::Lotus) {
+    retrieveLotus(p, fullName);
+  } else {
+    readNativeWorksheet(*p.fileService, fullName, p.sheet);
   }
 }
 
@@ -237,7 +236,9 @@ Next erase(Program& p) {
   const bool entered = promptFor(p, "FILE to erase >", name);
   redrawScreen(p);
   if (!entered || name.empty()) return Next::MainMenu;
-  p.fileService->removeFile(name);
+  // The name is found where the listing looked (the drive and path chosen),
+  // so a file of the same name elsewhere is never the one deleted.
+  p.fileService->removeFile(fullNameOf(p.files, name));
   return Next::FileMenu;
 }
 

@@ -223,6 +223,27 @@ TEST_F(FileMenuTest, EraseDeletesTheNamedFileOnly) {
   EXPECT_TRUE(startsWith(s.row(1), kFileMenuLine));
 }
 
+TEST_F(FileMenuTest, EraseDeletesInTheListedDirectory) {
+  Scenario& s = start();
+  dir.write("a/DROP.TG1", "");
+  dir.write("DROP.TG1", "");
+  s.program.files.currentDrive = "A:\\";
+  s.keys({"/", "F", "E", "Enter"}).type("drop.tg1").keys({"Enter"});
+  s.run();
+  EXPECT_FALSE(dir.exists("a/DROP.TG1"));
+  EXPECT_TRUE(dir.exists("DROP.TG1")) << "the file of the same name in the current directory stays";
+}
+
+TEST_F(FileMenuTest, RetrievingAPrintFileKeepsTheSheet) {
+  Scenario& s = start();
+  dir.write("ONE.TG1", "");  // something to list
+  s.sheet().text(0, 0) = "     Steam";
+  s.keys({"/", "F", "R", "Enter"}).type("x.prn").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 0), "     Steam");
+  EXPECT_EQ(s.row(3).substr(0, 22), " DISK  PATH/FILE ERROR");
+}
+
 TEST_F(FileMenuTest, DiskErrorsShowTheirMessages) {
   struct Case {
     const char* name;
