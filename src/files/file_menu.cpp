@@ -176,6 +176,7 @@ Next save(Program& p) {
   shrinkUsedExtents(p.sheet);
   switch (formatOfName(fullName)) {
     case FileFormat::Lotus:
+      if (hasEmptyBaseName(fullName)) throw Failure(kBadFileName, "no name before the extension");
       writeLotusWorksheet(*p.fileService, fullName, p.sheet);
       redrawScreen(p);
       return Next::Sheet;
@@ -185,6 +186,9 @@ Next save(Program& p) {
       break;
   }
   f.currentFileName = nativeSaveName(fullName);
+  // An empty answer would make a hidden file of the extension alone; a DOS
+  // name needs something before its extension.
+  if (hasEmptyBaseName(f.currentFileName)) throw Failure(kBadFileName, "no name before the extension");
   writeNativeWorksheet(*p.fileService, f.currentFileName, p.sheet);
   return Next::Sheet;
 }

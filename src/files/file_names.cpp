@@ -36,4 +36,10 @@ std::string lotusSaveName(const std::string& fullName) {
 
 bool hasDriveLetter(const std::string& name) { return name.size() >= 2 && name[1] == ':'; }
 
+bool hasEmptyBaseName(const std::string& fullName) {
+  const std::size_t separator = fullName.find_last_of("\\:/");
+  const std::size_t start = separator == std::string::npos ? 0 : separator + 1;
+  return start >= fullName.size() || fullName[start] == '.';
+}
+
 }  // namespace tg

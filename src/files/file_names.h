@@ -20,5 +20,8 @@ std::string nativeSaveName(const std::string& fullName);
 std::string lotusSaveName(const std::string& fullName);
 // A typed name that starts with a drive letter ("B:X.TG1").
 bool hasDriveLetter(const std::string& name);
+// A name whose last part has nothing before its extension (".TG1",
+// "C:\DATA\.TG1"): what Save makes of an empty answer.
+bool hasEmptyBaseName(const std::string& fullName);
 
 }  // namespace tg

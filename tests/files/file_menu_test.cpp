@@ -253,6 +253,7 @@ TEST_F(FileMenuTest, DiskErrorsShowTheirMessages) {
       {"bad name", "", "", "X*Y", "Filename X*Y.TG1 is not correct."},
       {"drive without a mapping", "Q:\\", "", "X", " DISK Q:\\ NOT READY "},
       {"print files not yet", "", "", "X.PRN", " DISK  PATH/FILE ERROR"},
+      {"empty name", "C:\\", "", "", "Filename C:\\.TG1 is not correct."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
