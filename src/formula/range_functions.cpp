@@ -2,6 +2,8 @@
 // by column, reading every cell's text as a number (a label or an empty
 // cell counts as 0), then the statistic the row of the table asks for.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "formula/arguments.h"
 #include "formula/fault_check.h"
@@ -14,13 +16,21 @@ namespace tg {
 
 namespace {
 
+// Sums and extremes are kept as their single-precision values; one that
+// overflows is infinity here and a fault only when it is the call's value,
+// so @COUNT or @MAX of cells that add up past the single range still work.
 struct RangeTotals {
-  float sum = 0;
+  double sum = 0;
   double length = 0;  // characters of all the texts
   int count = 0;      // cells that @COUNT counts
-  float maximum = 0, minimum = 0;
+  double maximum = 0, minimum = 0;
   bool anyCell = false;
 };
+
+double asSingle(double x) {
+  if (std::fabs(x) > std::numeric_limits<float>::max()) return std::copysign(HUGE_VAL, x);
+  return static_cast<float>(x);
+}
 
 // The cell's number as its text reads, before rounding to single precision.
 double cellNumber(const Program& p, int row, int col) {
@@ -45,9 +55,9 @@ RangeTotals visitRange(const Program& p) {
       // The sum is rounded once per cell, as the call's slot receives it;
       // the extremes are single-precision variables.
       const double number = cellNumber(p, r, c);
-      const float v = checkedSingle(number);
+      const double v = asSingle(number);
       const std::string& text = p.sheet.cellText[r][c];
-      t.sum = checkedSingle(double(t.sum) + number);
+      t.sum = asSingle(t.sum + number);
       t.length += static_cast<double>(text.size());
       if (counted(text, number)) ++t.count;
       t.maximum = t.anyCell ? std::max(t.maximum, v) : v;
@@ -79,7 +89,7 @@ void rangeFunction(Program& p, const FunctionEntry& entry) {
   const RangeTotals t = visitRange(p);
   // A range whose first corner lies past its second visits no cell; its
   // extremes are the first corner's value.
-  auto extreme = [&](float found) {
+  auto extreme = [&](double found) {
     return t.anyCell ? found : checkedSingle(cellNumber(p, f.refRow, f.refCol));
   };
   double value = 0;
@@ -92,7 +102,7 @@ void rangeFunction(Program& p, const FunctionEntry& entry) {
         reportFormulaError(p);
         return;
       }
-      value = double(t.sum) / t.count;
+      value = t.sum / t.count;
       break;
     case RangeStatistic::Maximum:
       value = extreme(t.maximum);

@@ -24,7 +24,7 @@ std::string fixedPattern(double value, int decimals, bool commas) {
   std::snprintf(buf, sizeof buf, "%.0f", scaled);
   std::string digits = buf;
   const auto places = static_cast<std::size_t>(decimals);
-  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  if (digits.size() <= places) digits = std::string(places + 1 - digits.size(), '0') + digits;
   std::string fraction;
   if (places > 0) {
     fraction = "." + digits.substr(digits.size() - places);
@@ -35,7 +35,7 @@ std::string fixedPattern(double value, int decimals, bool commas) {
   }
   bool negative = value < 0 && scaled != 0;
   std::string field = (negative ? "-" : "") + digits + fraction;
-  if (field.size() < 10) field.insert(0, 10 - field.size(), ' ');
+  if (field.size() < 10) field = std::string(10 - field.size(), ' ') + field;
   return field + " ";
 }
 

@@ -176,6 +176,14 @@ TEST_F(Functions, RangeStatistics) {
       {"+@SUM(A0..A1)-16777216", {{"A0", "1"}, {"A1", "16777217"}}, "         2"},
       // ... and counted when it is not 0, however small.
       {"+@COUNT(A0..A1)", {{"A0", "1E-50"}}, "         1"},
+      // Cells whose sum passes the single range: only the sum overflows.
+      {"+@MAX(A0..A1)", {{"A0", "2E38"}, {"A1", "2E38"}}, "     2E+38"},
+      {"+@MIN(A0..A1)", {{"A0", "2E38"}, {"A1", "2E38"}}, "     2E+38"},
+      {"+@COUNT(A0..A1)", {{"A0", "2E38"}, {"A1", "2E38"}}, "         2"},
+      {"+@LEN(A0..A1)", {{"A0", "2E38"}, {"A1", "2E38"}}, "        20"},
+      {"+@COUNT(A0..A1)", {{"A0", "1E39"}}, "         1"},
+      {"+@SUM(A0..A1)", {{"A0", "2E38"}, {"A1", "2E38"}}, "ERROR", "Evaluation error"},
+      {"+@MAX(A0..A1)", {{"A0", "1E39"}}, "ERROR", "Evaluation error"},
   };
   for (const FunctionCase& c : cases) check(c);
 }

@@ -5,7 +5,9 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <cctype>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,18 @@ class HelpDoc : public ::testing::Test {
     lines = crLfLines(text);
     ASSERT_FALSE(lines.empty()) << "every line must end with CR LF";
   }
-  bool mentions(const std::regex& pattern) const { return std::regex_search(text, pattern); }
+  // True when `word` stands somewhere in the text with a character before
+  // it that `before` accepts and one after it that `after` accepts (a
+  // missing neighbour is given as '\0').
+  template <typename Before, typename After>
+  bool mentions(const std::string& word, Before before, After after) const {
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      const char prior = at == 0 ? '\0' : text[at - 1];
+      const std::size_t end = at + word.size();
+      if (before(prior) && after(text, end)) return true;
+    }
+    return false;
+  }
 
   std::string text;
   std::vector<std::string> lines;
@@ -53,17 +66,34 @@ TEST_F(HelpDoc, PlainTextOfAtMostEightyColumns) {
 
 // The first page (23 lines) is the contents; the sections follow in the
 // same order, each under a rule of "=".
+// "<blanks><number><gap><CAPITALS>" and what may follow: a contents entry
+// (gap of one blank, then a blank and its description) or a section heading
+// (one blank before the number, gap of two, nothing after). Gives
+// "<number> <CAPITALS>".
+std::optional<std::string> numberedName(std::string_view line, std::string_view gap, bool heading) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  if (heading && i != 1) return std::nullopt;
+  const std::size_t digits = i;
+  while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+  if (i == digits || line.substr(i, gap.size()) != gap) return std::nullopt;
+  const std::string number(line.substr(digits, i - digits));
+  i += gap.size();
+  const std::size_t letters = i;
+  while (i < line.size() && line[i] >= 'A' && line[i] <= 'Z') ++i;
+  if (i == letters) return std::nullopt;
+  if (heading ? i != line.size() : (i >= line.size() || line[i] != ' ')) return std::nullopt;
+  return number + " " + std::string(line.substr(letters, i - letters));
+}
+
 TEST_F(HelpDoc, ContentsPageListsTheSectionsInOrder) {
-  const std::regex entry(R"(^ *(\d+) ([A-Z]+) .*)");
-  const std::regex heading(R"(^ (\d+)  ([A-Z]+)$)");
   std::vector<std::string> contents, sections;
-  std::smatch m;
   for (std::size_t i = 0; i < 23 && i < lines.size(); ++i) {
-    if (std::regex_match(lines[i], m, entry)) contents.push_back(m[1].str() + " " + m[2].str());
+    if (auto entry = numberedName(lines[i], " ", false)) contents.push_back(*entry);
   }
   for (std::size_t i = 23; i < lines.size(); ++i) {
-    if (std::regex_match(lines[i], m, heading)) {
-      sections.push_back(m[1].str() + " " + m[2].str());
+    if (auto heading = numberedName(lines[i], "  ", true)) {
+      sections.push_back(*heading);
       EXPECT_EQ(lines[i - 1], std::string(80, '=')) << lines[i];
     }
   }
@@ -85,7 +115,13 @@ TEST_F(HelpDoc, EveryFunctionIsDescribed) {
   for (std::string name : names) {
     SCOPED_TRACE(name);
     if (name.back() == '(') name.pop_back();
-    EXPECT_TRUE(mentions(std::regex("@" + name + "([^A-Z0-9_]|$)")));
+    EXPECT_TRUE(mentions(
+        "@" + name, [](char) { return true; },
+        [](const std::string& t, std::size_t end) {
+          const char c = end < t.size() ? t[end] : '\0';
+          return !(std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                   c == '_');
+        }));
   }
 }
 
@@ -94,7 +130,13 @@ TEST_F(HelpDoc, EverySteamModeAndOutputLetterIsDescribed) {
                          "PV",   "HSATL", "TH",    "TS",    "TV",    "HS",    "HV", "SV"};
   for (const char* mode : modes) {
     SCOPED_TRACE(mode);
-    EXPECT_TRUE(mentions(std::regex(std::string("\r\n   ") + mode + " +[A-Z]")));  // a row of the mode table
+    // A row of the mode table: the mode, blanks, then its description.
+    EXPECT_TRUE(mentions(
+        std::string("\r\n   ") + mode, [](char) { return true; },
+        [](const std::string& t, std::size_t end) {
+          const std::size_t word = t.find_first_not_of(' ', end);
+          return word > end && word != std::string::npos && t[word] >= 'A' && t[word] <= 'Z';
+        }));
   }
   for (const char* letter : {"P@", "T@", "H@", "S@", "V@"}) EXPECT_NE(text.find(letter), std::string::npos);
 }
@@ -105,7 +147,11 @@ TEST_F(HelpDoc, EverySheetKeyIsDescribed) {
                         "End",      "Shift-F2",  "Shift-F5",   "Esc",       "Ins"};
   for (const char* key : keys) {
     SCOPED_TRACE(key);
-    EXPECT_TRUE(mentions(std::regex(std::string("[^A-Za-z0-9-]") + key + "[^A-Za-z0-9]")));
+    EXPECT_TRUE(mentions(
+        key, [](char c) { return c != '\0' && !std::isalnum(static_cast<unsigned char>(c)) && c != '-'; },
+        [](const std::string& t, std::size_t end) {
+          return end < t.size() && !std::isalnum(static_cast<unsigned char>(t[end]));
+        }));
   }
 }
 
