@@ -46,8 +46,11 @@ std::string diskErrorMessage(int code, const FileState& files) {
 void reportDiskError(Program& p, int code) {
   Console& con = p.console;
   con.resetPrintRegion();
-  con.locate(3, 1);
   con.setCursorVisible(false);
+  // Row 3 may still hold the date and the clock; the message stands alone.
+  con.setColour(7, 0);
+  con.writeAt(3, 1, kBlankLine);
+  con.locate(3, 1);
   con.setColour(14, 4);
   con.print(diskErrorMessage(code, p.files) + kPressAnyKey);
   waitForKey(p);

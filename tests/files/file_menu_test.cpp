@@ -262,7 +262,7 @@ TEST_F(FileMenuTest, DiskErrorsShowTheirMessages) {
     s.program.files.currentPath = c.path;
     s.keys({"/", "F", "S"}).type(c.typed).keys({"Enter"});
     s.run();
-    EXPECT_EQ(s.row(3).substr(0, c.message.size() + kPressAnyKey.size()), c.message + kPressAnyKey);
+    EXPECT_EQ(s.row(3), (c.message + kPressAnyKey + kBlankLine).substr(0, 80));
     EXPECT_EQ(s.foreground(3, 1), 14);
     EXPECT_EQ(s.background(3, 1), 4);
   }
@@ -289,7 +289,7 @@ TEST_F(FileMenuTest, AWriteProtectedOrFullDiskKeepsTheOldFile) {
     withFaults().failOn(c.op, 1, c.err, true);
     s.keys({"/", "F", "S"}).type("OLD").keys({"Enter"});
     s.run();
-    EXPECT_EQ(s.row(3).substr(0, c.message.size() + kPressAnyKey.size()), c.message + kPressAnyKey);
+    EXPECT_EQ(s.row(3), (c.message + kPressAnyKey + kBlankLine).substr(0, 80));
     EXPECT_EQ(dir.read("OLD.TG1"), "the old file");
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"OLD.TG1", "a"}));
   }
