@@ -47,7 +47,10 @@ void turbineFunction(Program& p, const FunctionEntry& entry) {
       reportIncorrectValues(p);
       break;
     case TurbineOutcome::Kind::Error:
-      f.formulaError.clear();
+      // The row-3 message (the bucket length) is also the report's reason:
+      // row 3 is written over by the report and the reopened prompt, row 1
+      // stays, so the user still reads why the formula failed.
+      f.formulaError = outcome.row3Message;
       reportFormulaError(p);
       break;
     case TurbineOutcome::Kind::EvaluationError:

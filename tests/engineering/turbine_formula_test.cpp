@@ -1,7 +1,5 @@
 // Turbine functions typed into a formula cell: values, the argument forms,
-// the error reports and the warm start on recalculation. (The reopened
-// FORMULA prompt covers row 3, so the bucket-length text is checked where
-// the formula engine is tested alone.)
+// the error reports and the warm start on recalculation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,13 +65,17 @@ TEST(TurbineFormulas, ErrorReports) {
       {"+@GE_GL_A(1000,0,1,5000,3000)", " ERROR in Formula "},
       {"+@GE_IPS(4000000,1.5,20,100)", " Evaluation error in Formula "},
       {"+@UEEP(900000,2,1012.9907,1000,30,0)", " Evaluation error in Formula "},
+      // The reopened FORMULA prompt covers row 3: row 1 says why.
+      {"+@UEEP(900000,2,1012.9907,1000,24,60)",
+       " Error in Last-Stage Bucket Length.  24  inch Bucket not available. in Formula "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
     Scenario s;
     enterAtA0(s, c.formula);
     const std::string report = c.report;
-    EXPECT_EQ(s.row(1).substr(79 - report.size(), report.size()), report);
+    const std::size_t column = report.size() < 79 ? 79 - report.size() : 0;
+    EXPECT_EQ(s.row(1).substr(column, report.size()), report);
     EXPECT_EQ(s.sheet().text(0, 0), "  no calc ");
     EXPECT_EQ(s.sheet().formula(0, 0), c.formula);
   }

@@ -356,11 +356,12 @@ TEST_F(Functions, TurbineCalls) {
   for (const FunctionCase& c : cases) check(c);
 }
 
-TEST_F(Functions, BucketLengthMessageBeforeTheReport) {
+TEST_F(Functions, BucketLengthMessageIsTheReportsReason) {
   evaluate("+@UEEP(1000000,1.5,1000,1000,24,100)");
   EXPECT_EQ(text("Y75"), "ERROR");
-  EXPECT_EQ(row(3).substr(0, 18), " ERROR in Formula ");
-  EXPECT_NE(row(3).find("24  inch Bucket not available."), std::string::npos) << row(3);
+  const std::string report = " Error in Last-Stage Bucket Length.  24  inch Bucket not available. in Formula ";
+  EXPECT_EQ(row(3).substr(0, report.size()), report);
+  EXPECT_EQ(row(1).substr(0, report.size()), report);
 }
 
 }  // namespace
