@@ -113,14 +113,6 @@ void Console::clearPage() {
   ++generation_;
 }
 
-void Console::clearRegion() {
-  auto& cells = activeState().cells;
-  for (int r = regionTop_; r <= regionBottom_; ++r) cells[r - 1].fill(ScreenCell{' ', currentAttr()});
-  activeState().row = regionTop_;
-  activeState().col = 1;
-  ++generation_;
-}
-
 void Console::clearAll() {
   for (auto& st : pages_) {
     for (auto& line : st.cells) line.fill(ScreenCell{});

@@ -70,12 +70,9 @@ class Console {
   // Print region (rows top..bottom) within which print() scrolls.
   void setPrintRegion(int top, int bottom);
   void resetPrintRegion() { setPrintRegion(1, kScreenRows); }
-  int regionTop() const { return regionTop_; }
-  int regionBottom() const { return regionBottom_; }
 
   // Clearing in the current colour.
   void clearPage();    // whole active page, cursor to (1, 1)
-  void clearRegion();  // the print region only, cursor to its first row
   void clearAll();     // every page to 7 on 0, cursors home, pages 0/0
 
   // Reading back from the active page.

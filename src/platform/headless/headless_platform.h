@@ -46,7 +46,6 @@ class HeadlessPlatform : public Platform {
   const std::vector<std::string>& fatalMessages() const { return fatalMessages_; }
 
   void setColourDisplay(bool colour) { colour_ = colour; }
-  void setClock(ClockReading clock) { clock_ = clock; }
   void advanceClock(int seconds);
 
   // Shown-page text and colours for assertions.
