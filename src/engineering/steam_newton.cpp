@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 namespace tg {
 
@@ -13,7 +14,9 @@ bool EquationCounter::evaluate(double rho, double tau) {
   if (count_ >= kEvaluationLimit) return false;
   if (!(rho > 0 && tau > 0 && std::isfinite(rho) && std::isfinite(tau))) return false;
   ++count_;
-  last_ = evaluateState(rho, tau);
+  // Built in place: an assignment would copy the whole record from a
+  // temporary, in every pass of every iteration.
+  ::new (&last_) EquationState(evaluateState(rho, tau));
   return true;
 }
 
