@@ -106,9 +106,9 @@ bool liquidPV(SteamCall& c) {
 
 bool modePT(SteamCall& c) {
   const DensityStart start = startOfPT(c.state);
-  const auto state = saturatedState(c.equation, c.state.P, c.state.T, start);
-  if (state) c.state.X = state->X;
-  return c.finish(state.has_value());
+  const bool found = saturatedDensity(c.equation, c.state.P, c.state.T, start);
+  if (found) c.state.X = liquidFraction(start);
+  return c.finish(found);
 }
 
 bool modePH(SteamCall& c) {

@@ -66,20 +66,25 @@ float saturationTemperature(float p, int& errorCode) {
   return toSingle(1.8 * next + 32);
 }
 
-std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t, DensityStart start) {
+bool saturatedDensity(EquationCounter& eq, float p, float t, DensityStart start) {
   const double tau = inverseTemperature(t);
   const double pBar = p / kPsiaPerBar;
   const bool solved = solveDensity(eq, initialDensity(p, t, tau, start), tau, true,
                                    [pBar](const EquationState& e) { return pressureRow(e, pBar); });
-  if (!solved) return std::nullopt;
-  const EquationState& e = eq.last();
+  if (!solved) return false;
   // Close to the critical point a liquid start can run to the vapour root
   // (or the other way round); that is no state of the side asked for.
-  const bool dense = e.rho > kEquationCriticalDensity;
-  if (t < kEquationCriticalTemperature && dense != (start != DensityStart::Vapour)) return std::nullopt;
+  const bool dense = eq.last().rho > kEquationCriticalDensity;
+  return !(t < kEquationCriticalTemperature && dense != (start != DensityStart::Vapour));
+}
+
+std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t, DensityStart start) {
+  if (!saturatedDensity(eq, p, t, start)) return std::nullopt;
+  const EquationState& e = eq.last();
+  const double pBar = p / kPsiaPerBar;
   return PhaseValues{toSingle(enthalpyAtPressure(e, pBar) / kBtuPerLbPerJPerG),
                      toSingle(e.s / kBtuPerLbFPerJPerGK), toSingle(kDensityTimesVolume / e.rho),
-                     start == DensityStart::Vapour ? 0.0f : 1.0f};
+                     liquidFraction(start)};
 }
 
 }  // namespace tg

@@ -34,10 +34,18 @@ struct PhaseValues {
   float H = 0, S = 0, V = 0, X = 0;
 };
 
-// Density Newton at (p, t) from `start`; H takes its pv term from the given
-// pressure. Empty when the budget ran out, the iteration left the domain, or
-// below the critical temperature it ended on the other phase's side of the
-// critical density.
+// Density Newton at (p, t) from `start`, leaving the state in `eq.last()`.
+// False when the budget ran out, the iteration left the domain, or below the
+// critical temperature it ended on the other phase's side of the critical
+// density.
+bool saturatedDensity(EquationCounter& eq, float p, float t, DensityStart start);
+
+// The liquid fraction a start stands for.
+inline float liquidFraction(DensityStart start) { return start == DensityStart::Vapour ? 0.0f : 1.0f; }
+
+// saturatedDensity with the H, S and V of the state found; H takes its pv
+// term from the given pressure. Modes that only need the state itself call
+// saturatedDensity and skip the divisions.
 std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t, DensityStart start);
 
 }  // namespace tg

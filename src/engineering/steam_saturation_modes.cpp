@@ -13,9 +13,9 @@ namespace {
 // Saturated vapour or liquid at the state's (P, T); the outputs are the
 // equation's at the converged density.
 bool saturatedEnd(SteamCall& c, DensityStart start) {
-  const auto sat = saturatedState(c.equation, c.state.P, c.state.T, start);
-  if (sat) c.state.X = sat->X;
-  return c.finish(sat.has_value());
+  const bool found = saturatedDensity(c.equation, c.state.P, c.state.T, start);
+  if (found) c.state.X = liquidFraction(start);
+  return c.finish(found);
 }
 
 bool fromTemperature(SteamCall& c, DensityStart start) {
@@ -59,7 +59,7 @@ bool modeHSATL(SteamCall& c) {
     s.T = toSingle(fahrenheitFromKelvin(1000 / tau));
     s.X = 1;
     s.P = saturationPressure(s.T, s.errorCode);
-    if (!saturatedState(c.equation, s.P, s.T, DensityStart::SaturatedLiquid)) return false;
+    if (!saturatedDensity(c.equation, s.P, s.T, DensityStart::SaturatedLiquid)) return false;
     const EquationState& e = c.equation.last();
     step = (enthalpyAtPressure(e, s.P / kPsiaPerBar) - target) / e.dhDtau;
     if (stepIsSmall(step, tau)) return c.finish(true);
