@@ -12,7 +12,8 @@ namespace tg {
 std::string integerText(long value) {
   unsigned long magnitude =
       value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
-  return (value < 0 ? "-" : " ") + std::to_string(magnitude);
+  std::string text(1, value < 0 ? '-' : ' ');
+  return text.append(std::to_string(magnitude));
 }
 
 std::string decimalText(double value, int digits) {
@@ -30,9 +31,9 @@ std::string decimalText(double value, int digits) {
   if (all[static_cast<std::size_t>(digits)] >= '5') {
     int i = digits - 1;
     while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-    if (i < 0) {
-      kept.insert(0, "1");
-      kept.pop_back();
+    if (i < 0) {  // all nines: 1 and zeros, one place up
+      const std::size_t zeros = kept.size() - 1;
+      kept.assign(1, '1').append(zeros, '0');
       ++leadExponent;
     } else {
       ++kept[static_cast<std::size_t>(i)];

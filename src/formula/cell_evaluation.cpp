@@ -102,9 +102,11 @@ EvaluationOutcome evaluateCell(Program& p) {
   f.operandSlots.fill(0);
   f.formulaError.clear();
   f.pendingColours.clear();
-  f.workFormula = s.formula(f.evalRow, f.evalCol);
-  if (!f.workFormula.empty() && (f.workFormula[0] == '-' || f.workFormula[0] == '+'))
-    f.workFormula.insert(0, "0");
+  const std::string& formula = s.formula(f.evalRow, f.evalCol);
+  const bool signFirst = !formula.empty() && (formula[0] == '-' || formula[0] == '+');
+  f.workFormula.clear();
+  if (signFirst) f.workFormula.push_back('0');
+  f.workFormula.append(formula);
   f.formulaLength = static_cast<int>(f.workFormula.size());
   f.nextSlot = 1;
   f.scanPos = 1;
