@@ -45,4 +45,22 @@ inline float turbineValue(std::string_view name, std::initializer_list<float> ar
   return outcome.value;
 }
 
+// A worked value: the function called with `args` gives `expected` within
+// `tolerance` (a row's own, or the table's when the row gives none). Each
+// table says where its expected values come from.
+struct WorkedCase {
+  const char* label;
+  const char* name;
+  std::initializer_list<float> args;
+  double expected;
+  double tolerance = 0;
+};
+
+inline void expectWorkedValues(std::initializer_list<WorkedCase> cases, double tableTolerance = 0) {
+  for (const WorkedCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_NEAR(turbineValue(c.name, c.args), c.expected, c.tolerance > 0 ? c.tolerance : tableTolerance);
+  }
+}
+
 }  // namespace tg::testing

@@ -36,15 +36,8 @@ SteamState steam(const char* mode, float p, float second = 0, bool secondIsEntro
   return state;
 }
 
-struct WorkedCase {
-  const char* label;
-  const char* name;
-  std::initializer_list<float> args;
-  double expected;
-};
-
 TEST(TurbineEndPoint, WorkedCases) {
-  const WorkedCase cases[] = {
+  testing::expectWorkedValues({
       // 2400 psia 1000 F throttle expanded to 600 psia at 85 %.
       {"ELEP HP section", "@ELEP", {2400, 1000, 600, 85}, 1316.4688},
       {"ELEP 1800 psia to 300 psia at 88 %", "@ELEP", {1800, 1000, 300, 88}, 1288.9394},
@@ -60,11 +53,7 @@ TEST(TurbineEndPoint, WorkedCases) {
       {"UEEP 43 in", "@UEEP", {900000, 2, 1012.9907f, 1000, 43, 60}, 1046.1822},
       // 1.2e6 lb/h at 1 in Hg chokes: two raises to about 2.69 in Hg.
       {"UEEP above 1400 ft/s", "@UEEP", {1.2e6, 1, 982.3493f, 1000, 30, 60}, 1059.3281},
-  };
-  for (const WorkedCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_NEAR(turbineValue(c.name, c.args), c.expected, kFormulationTolerance);
-  }
+  }, kFormulationTolerance);
 }
 
 TEST(TurbineEndPoint, ElepEfficiencyBoundsAreTheSteamStates) {

@@ -19,15 +19,8 @@ using testing::callTurbine;
 using testing::kindName;
 using testing::turbineValue;
 
-struct LineCase {
-  const char* label;
-  const char* name;
-  std::initializer_list<float> args;
-  double expected;
-};
-
 TEST(TurbineExpansionLine, WorkedCases) {
-  const LineCase cases[] = {
+  testing::expectWorkedValues({
       // HP line from 2400 psia 1000 F to the 85 % end point at 600 psia.
       {"HP line at 1000 psia", "@GE_HPELH", {1000, 1461.617f, 1.53345f, 1316.469f, 1.55714f}, 1366.5475},
       // Reheat line from 550 psia 1000 F to 1000 BTU/lb at 1.5 in Hg.
@@ -35,11 +28,7 @@ TEST(TurbineExpansionLine, WorkedCases) {
       {"reheat line at 20 psia", "@GE_RHELH", {20, 1519.474f, 1.72627f, 1000, 1.82005f}, 1190.6274},
       // Non-reheat line from 1250 psia 950 F to 1010 BTU/lb at 2 in Hg.
       {"non-reheat line at 100 psia", "@GE_NRHELH", {100, 1469.02f, 1.60428f, 1010, 1.80939f}, 1267.8393},
-  };
-  for (const LineCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_NEAR(turbineValue(c.name, c.args), c.expected, 1.0);
-  }
+  }, 1.0);
 }
 
 TEST(TurbineExpansionLine, CoincidentStatesAreIncorrectValues) {

@@ -16,16 +16,8 @@ using testing::kindName;
 using testing::turbineValue;
 using Kind = TurbineOutcome::Kind;
 
-struct LossCase {
-  const char* label;
-  const char* name;
-  std::initializer_list<float> args;
-  double expected;
-  double tolerance;
-};
-
 TEST(TurbineLossCorrelations, WorkedCasesAndBreakpoints) {
-  const LossCase cases[] = {
+  testing::expectWorkedValues({
       // @GE_ML_A: cubic up to 110000, linear to 500000, a quadratic added above.
       {"ML_A 50000", "@GE_ML_A", {50000}, 189.630215, 1e-4},
       {"ML_A at 110000", "@GE_ML_A", {110000}, 390.5554694, 1e-4},
@@ -44,11 +36,7 @@ TEST(TurbineLossCorrelations, WorkedCasesAndBreakpoints) {
       {"GL_A 1800, lowered a", "@GE_GL_A", {1000, 0, 1, 5000, 1800}, 40.04643249, 1e-4},
       {"GL_B 3600", "@GE_GL_B", {1000, 0, 1, 5000, 3600}, 34.86173084, 1e-4},
       {"GL_B 1800, lowered a and its own b", "@GE_GL_B", {1000, 0, 1, 5000, 1800}, 32.90923204, 1e-4},
-  };
-  for (const LossCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_NEAR(turbineValue(c.name, c.args), c.expected, c.tolerance);
-  }
+  });
 }
 
 struct FailureCase {

@@ -18,15 +18,8 @@ using testing::kindName;
 using testing::turbineValue;
 using Kind = TurbineOutcome::Kind;
 
-struct EfficiencyCase {
-  const char* label;
-  const char* name;
-  std::initializer_list<float> args;
-  double expected;
-};
-
 TEST(TurbineSectionEfficiency, WorkedCases) {
-  const EfficiencyCase cases[] = {
+  testing::expectWorkedValues({
       // HP section of a 2400 psia unit at design flow; selector 0, 1 and 1.7.
       {"HPS1 no factor", "@GE_HPS1", {3, 4.5e6, 2400, 0, 4.5e6, 0.3, 600, 40, 1.2, 0}, 83.39242951},
       {"HPS1 factor F", "@GE_HPS1", {3, 4.5e6, 2400, 0, 4.5e6, 0.3, 600, 40, 1.2, 1}, 82.66715593},
@@ -50,11 +43,7 @@ TEST(TurbineSectionEfficiency, WorkedCases) {
       {"NON_RH cubic factor", "@GE_NON_RH", {1, 8, 1250, 2, 0.9e6, 1e6, 1.5, 0.5, 0}, 82.41120360},
       {"NON_RH plain", "@GE_NON_RH", {1, 8, 1250, 2, 0.9e6, 1e6, 1.5, 0.5, 1}, 82.68836259},
       {"NON_RH selector 1.9", "@GE_NON_RH", {1, 8, 1250, 2, 0.9e6, 1e6, 1.5, 0.5, 1.9}, 82.68836259},
-  };
-  for (const EfficiencyCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_NEAR(turbineValue(c.name, c.args), c.expected, 2e-5);
-  }
+  }, 2e-5);
 }
 
 TEST(TurbineSectionEfficiency, SpeedChangesOnlyTheReheatBase) {
