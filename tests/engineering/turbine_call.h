@@ -63,4 +63,22 @@ inline void expectWorkedValues(std::initializer_list<WorkedCase> cases, double t
   }
 }
 
+// A call that must fail with `expected`, and with no row-3 message (only an
+// unknown bucket length has one).
+struct FailureCase {
+  const char* label;
+  const char* name;
+  std::initializer_list<float> args;
+  TurbineOutcome::Kind expected;
+};
+
+inline void expectFailures(std::initializer_list<FailureCase> cases) {
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const TurbineOutcome outcome = callTurbine(c.name, c.args);
+    EXPECT_STREQ(kindName(outcome.kind), kindName(c.expected));
+    EXPECT_TRUE(outcome.row3Message.empty());
+  }
+}
+
 }  // namespace tg::testing

@@ -108,15 +108,8 @@ TEST(TurbineEndPoint, UnknownBucketLengthNamesItOnRow3) {
   }
 }
 
-struct FailureCase {
-  const char* label;
-  const char* name;
-  std::initializer_list<float> args;
-  Kind expected;
-};
-
 TEST(TurbineEndPoint, Failures) {
-  const FailureCase cases[] = {
+  testing::expectFailures({
       {"ELEP T1 = 0", "@ELEP", {2400, 0, 600, 85}, Kind::IncorrectValues},
       {"ELEP P1 = 0", "@ELEP", {0, 1000, 600, 85}, Kind::IncorrectValues},
       {"ELEP P1 < 0", "@ELEP", {-2400, 1000, 600, 85}, Kind::IncorrectValues},
@@ -126,13 +119,7 @@ TEST(TurbineEndPoint, Failures) {
       {"UEEP zero exhaust pressure", "@UEEP", {900000, 0, 1012.9907f, 1000, 30, 60}, Kind::Error},
       {"DELEP0 zero pressure", "@GE_DELEP0", {0, 1000}, Kind::EvaluationError},
       {"DELEP0 negative pressure", "@GE_DELEP0", {-2, 1000}, Kind::EvaluationError},
-  };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    const TurbineOutcome outcome = callTurbine(c.name, c.args);
-    EXPECT_STREQ(kindName(outcome.kind), kindName(c.expected));
-    EXPECT_TRUE(outcome.row3Message.empty());
-  }
+  });
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 
 using testing::callTurbine;
 using testing::kindName;
-using testing::turbineValue;
 
 TEST(TurbineExpansionLine, WorkedCases) {
   testing::expectWorkedValues({

@@ -11,9 +11,6 @@
 namespace tg {
 namespace {
 
-using testing::callTurbine;
-using testing::kindName;
-using testing::turbineValue;
 using Kind = TurbineOutcome::Kind;
 
 TEST(TurbineLossCorrelations, WorkedCasesAndBreakpoints) {
@@ -39,15 +36,8 @@ TEST(TurbineLossCorrelations, WorkedCasesAndBreakpoints) {
   });
 }
 
-struct FailureCase {
-  const char* label;
-  const char* name;
-  std::initializer_list<float> args;
-  Kind expected;
-};
-
 TEST(TurbineLossCorrelations, Failures) {
-  const FailureCase cases[] = {
+  testing::expectFailures({
       {"GL_A speed 3000", "@GE_GL_A", {1000, 0, 1, 5000, 3000}, Kind::Error},
       {"GL_B speed 0", "@GE_GL_B", {1000, 0, 1, 5000, 0}, Kind::Error},
       // A negative quantity never meets the relative test: 50 passes, then an error.
@@ -57,11 +47,7 @@ TEST(TurbineLossCorrelations, Failures) {
       {"GL_B A4 = 0", "@GE_GL_B", {1000, 0, 1, 0, 3600}, Kind::EvaluationError},
       {"GL_A A4 < 0", "@GE_GL_A", {1000, 0, 1, -5000, 1800}, Kind::EvaluationError},
       {"ML_A overflow", "@GE_ML_A", {3e38f}, Kind::EvaluationError},
-  };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_STREQ(kindName(callTurbine(c.name, c.args).kind), kindName(c.expected));
-  }
+  });
 }
 
 }  // namespace

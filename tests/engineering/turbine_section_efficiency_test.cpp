@@ -13,8 +13,6 @@
 namespace tg {
 namespace {
 
-using testing::callTurbine;
-using testing::kindName;
 using testing::turbineValue;
 using Kind = TurbineOutcome::Kind;
 
@@ -59,15 +57,8 @@ TEST(TurbineSectionEfficiency, SharedFactorAndCorrection) {
   EXPECT_DOUBLE_EQ(efficiencyCorrectionK(1.00001, 500, 3), 28.23225);
 }
 
-struct FailureCase {
-  const char* label;
-  const char* name;
-  std::initializer_list<float> args;
-  Kind expected;
-};
-
 TEST(TurbineSectionEfficiency, SelectorsAndFaults) {
-  const FailureCase cases[] = {
+  testing::expectFailures({
       // Selectors: integer part neither 0 nor 1, or a speed of neither 1800 nor 3600.
       {"HPS1 selector 2", "@GE_HPS1", {3, 4.5e6, 2400, 0, 4.5e6, 0.3, 600, 40, 1.2, 2}, Kind::Error},
       {"HPS1 selector -0.5", "@GE_HPS1", {3, 4.5e6, 2400, 0, 4.5e6, 0.3, 600, 40, 1.2, -0.5}, Kind::Error},
@@ -96,11 +87,7 @@ TEST(TurbineSectionEfficiency, SelectorsAndFaults) {
        "@GE_HPS1",
        {3e38f, 4.5e6, 2400, 0, 4.5e6, 1e-30f, 600, 40, 1.2, 0},
        Kind::EvaluationError},
-  };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.label);
-    EXPECT_STREQ(kindName(callTurbine(c.name, c.args).kind), kindName(c.expected));
-  }
+  });
 }
 
 }  // namespace
