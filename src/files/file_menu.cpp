@@ -27,7 +27,6 @@ constexpr const char* kSaveQuestion = "Cancel  Replace  Lotus-File  for ";
 // Where a File menu command leaves the user.
 enum class Next { FileMenu, MainMenu, Sheet };
 
-bool escPressed(const Program& p) { return !p.keys.keyText.empty() && p.keys.keyText[0] == 27; }
 
 // Every prompt of the File menu: no title, letters to capitals. False
 // after Esc, which leaves `text` as it was.
@@ -147,7 +146,7 @@ enum class SaveAs { Asked, Replace, LotusFile, Cancel };
 SaveAs askBeforeSaving(Program& p, const std::string& fullName) {
   for (;;) {
     chooseFromMenu(p, kSaveQuestion + fullName);
-    if (escPressed(p)) return SaveAs::Cancel;
+    if (isEscape(p.keys)) return SaveAs::Cancel;
     showWait(p);
     if (p.keys.keyText == "C") return SaveAs::Cancel;
     if (p.keys.keyText == "R") return SaveAs::Replace;
@@ -270,7 +269,7 @@ Next runCommand(Program& p, char letter) {
 MenuResult fileMenu(Program& p) {
   for (;;) {
     chooseFromMenu(p, kFileMenuLine);
-    if (escPressed(p)) return MenuResult::ShowMenuAgain;
+    if (isEscape(p.keys)) return MenuResult::ShowMenuAgain;
     const std::string& key = p.keys.keyText;
     Next next = Next::FileMenu;
     try {

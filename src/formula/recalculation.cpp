@@ -73,7 +73,7 @@ void chooseRecalcOrder(Program& p) {
   for (;;) {
     chooseFromMenu(p, "Column  Row");
     const std::string& key = p.keys.keyText;
-    if (!key.empty() && key[0] == 27) return;
+    if (isEscape(p.keys)) return;
     if (p.keys.extKeyChar == ";") continue;  // F1 showed the help; the order stays
     const std::size_t at = key.size() == 1 ? std::string_view("CR").find(key[0]) : std::string_view::npos;
     p.sheet.recalcOrder = at == std::string_view::npos ? 0 : static_cast<std::int16_t>(at + 1);

@@ -8,9 +8,9 @@
 
 #include "help/help_file.h"
 #include "input/key_reader.h"
+#include "input/main_loop.h"
 #include "platform/failure.h"
 #include "platform/key.h"
-#include "screen/draw.h"
 
 namespace tg {
 
@@ -168,9 +168,7 @@ void helpFromSheet(Program& p) {
   helpViewer(p);
   // The next turn of the main loop takes the cursor cell's snapshot anew
   // from the screen, so the cell must not be left highlighted.
-  p.console.setColour(15, p.screen.headerBackground);
-  markCursorHeaders(p);
-  restoreCursorCell(p);
+  restoreCursorHighlight(p);
 }
 
 }  // namespace tg

@@ -12,4 +12,7 @@ struct KeyState {
   std::string extKeyChar;  // the scan code as a character; empty for ordinary keys
 };
 
+// The key last read (or the key that ended a prompt) is Esc.
+inline bool isEscape(const KeyState& k) { return k.keyCode == 27 && k.extKeyChar.empty(); }
+
 }  // namespace tg

@@ -1,7 +1,6 @@
 #include "menus/attribute_scope.h"
 
 #include "input/key_reader.h"
-#include "platform/key.h"
 #include "screen/draw.h"
 
 namespace tg {
@@ -14,7 +13,7 @@ std::optional<AttributeScope> askAttributeScope(Program& p, const std::string& q
     con.locate(1, 1);
     con.print(question);
     readKeyUpper(p);
-    if (p.keys.keyCode == ascii::Esc && p.keys.extKeyChar.empty()) return std::nullopt;
+    if (isEscape(p.keys)) return std::nullopt;
     if (p.keys.keyText == "O") return AttributeScope::OneCell;
     if (p.keys.keyText == "R") return AttributeScope::EntireRow;
     if (p.keys.keyText == "C") return AttributeScope::EntireColumn;

@@ -8,7 +8,6 @@
 #include "input/main_loop.h"
 #include "menus/attribute_scope.h"
 #include "menus/colour_format.h"
-#include "platform/key.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -47,7 +46,7 @@ std::optional<float> askColour(Program& p) {
     showPalette(p, refused);
     std::string answer;
     editLine(p, "SELECT ONE ", answer, kBlankTitle, 0, p.keys.keyCode, p.keys.extKeyChar);
-    if (p.keys.keyCode == ascii::Esc && p.keys.extKeyChar.empty()) return std::nullopt;
+    if (isEscape(p.keys)) return std::nullopt;
     double v = textValue(answer);
     if (v == 0) v = kDefaultColour;
     if (v >= kLowestColour && v <= kHighestColour) return static_cast<float>(v);

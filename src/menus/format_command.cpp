@@ -6,7 +6,6 @@
 #include "input/main_loop.h"
 #include "menus/attribute_scope.h"
 #include "menus/colour_format.h"
-#include "platform/key.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -26,7 +25,7 @@ std::optional<int> askFormat(Program& p) {
     con.locate(2, 1);
     con.print(kFormatLine);
     readKeyUpper(p);
-    if (p.keys.keyCode == ascii::Esc && p.keys.extKeyChar.empty()) return std::nullopt;
+    if (isEscape(p.keys)) return std::nullopt;
     p.screen.cursorCellSnapshot = p.sheet.cursorText();
     const double f = textValue(p.keys.keyText);
     if (f >= 1 && f <= 5) return static_cast<int>(f);

@@ -19,8 +19,6 @@ constexpr const char* kMainMenu = "Worksheet  Range  File  Move  Copy  Print  Gr
 constexpr const char* kWorksheetMenu = "Clear  Quit  Erase  Translate  Duplicate  Recalculation  Minimize";
 constexpr const char* kRangeMenu = "Format  Color";
 
-bool escPressed(const Program& p) { return !p.keys.keyText.empty() && p.keys.keyText[0] == 27; }
-
 // The leaf letter typed, or 0 when the key names none of `letters`.
 char chosenLetter(const Program& p, std::string_view letters) {
   const std::string& t = p.keys.keyText;
@@ -47,7 +45,7 @@ void chooseFromMenu(Program& p, const std::string& menuLine) {
 void mainMenu(Program& p) {
   for (;;) {
     chooseFromMenu(p, kMainMenu);
-    if (escPressed(p)) {
+    if (isEscape(p.keys)) {
       finishOnSheet(p);
       return;
     }
@@ -81,7 +79,7 @@ void mainMenu(Program& p) {
 MenuResult worksheetMenu(Program& p) {
   for (;;) {
     chooseFromMenu(p, kWorksheetMenu);
-    if (escPressed(p)) return MenuResult::ShowMenuAgain;
+    if (isEscape(p.keys)) return MenuResult::ShowMenuAgain;
     if (p.keys.keyText == "Q") {
       confirmExit(p);
       continue;
@@ -107,7 +105,7 @@ MenuResult worksheetMenu(Program& p) {
 MenuResult rangeMenu(Program& p) {
   for (;;) {
     chooseFromMenu(p, kRangeMenu);
-    if (escPressed(p)) return MenuResult::ShowMenuAgain;
+    if (isEscape(p.keys)) return MenuResult::ShowMenuAgain;
     switch (chosenLetter(p, "FC")) {
       case 'F':
         formatCommand(p);
