@@ -27,7 +27,7 @@ float& operandSlot(FormulaState& f, int k) {
 }
 
 void checkCellIndex(int row, int col) {
-  if (row < 0 || row > kMaxRow || col < 0 || col > kMaxCol) throw EvaluationFault("cell outside the sheet");
+  if (!onSheet(row, col)) throw EvaluationFault("cell outside the sheet");
 }
 
 }  // namespace tg

@@ -12,8 +12,6 @@ namespace {
 constexpr std::int16_t kNoCorner = -10;
 constexpr std::size_t kDestinationPromptWidth = 23;
 
-bool onSheet(int row, int col) { return row >= 0 && row <= kMaxRow && col >= 0 && col <= kMaxCol; }
-
 // Until an answer is parsed no corner is on the sheet, so an empty answer
 // leaves nothing behind from an earlier prompt.
 void clearCorners(FormulaState& f) {

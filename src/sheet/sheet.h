@@ -34,6 +34,8 @@ inline int attrColour(float attr) { return static_cast<int>(std::lround(attrFrac
 inline float withFormat(float attr, int format) { return static_cast<float>(format) + attrFraction(attr); }
 inline float withColour(float attr, float colour) { return std::trunc(attr) + colour / 100.0f; }
 
+inline bool onSheet(int row, int col) { return row >= 0 && row <= kMaxRow && col >= 0 && col <= kMaxCol; }
+
 template <typename T>
 using CellGrid = std::array<std::array<T, kColCount>, kRowCount>;
 
