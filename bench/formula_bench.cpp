@@ -5,7 +5,7 @@
 
 #include "formula/cell_evaluation.h"
 #include "formula/evaluator.h"
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 #include "formula/recalculation.h"
 #include "formula/references.h"
 #include "platform/headless/headless_platform.h"

@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 
 sources=(
   src/files/lotus_reader.cpp src/files/lotus_writer.cpp src/files/native_file.cpp src/files/number_forms.cpp
-  src/formula/number_text.cpp src/formula/round_half_even.cpp src/sheet/text_value.cpp src/platform/file_service.cpp
+  src/sheet/number_text.cpp src/sheet/round_half_even.cpp src/sheet/text_value.cpp src/platform/file_service.cpp
 )
 build() {  # target name
   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \

@@ -5,7 +5,7 @@
 
 #include "engineering/turbine_faults.h"
 #include "engineering/turbine_steam.h"
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 
 namespace tg {
 

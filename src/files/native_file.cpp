@@ -7,8 +7,8 @@
 
 #include "files/number_forms.h"
 #include "files/sheet_text.h"
-#include "formula/number_text.h"
-#include "formula/round_half_even.h"
+#include "sheet/number_text.h"
+#include "sheet/round_half_even.h"
 #include "platform/failure.h"
 
 namespace tg {

@@ -1,6 +1,6 @@
 #include "files/number_forms.h"
 
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
 #include "formula/references.h"
-#include "formula/round_half_even.h"
+#include "sheet/round_half_even.h"
 #include "sheet/text_value.h"
 
 namespace tg {

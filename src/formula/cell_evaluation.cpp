@@ -6,7 +6,7 @@
 #include "formula/evaluator.h"
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 #include "formula/references.h"
 #include "formula/steam_call.h"
 #include "sheet/text_value.h"

@@ -6,7 +6,7 @@
 #include "formula/arguments.h"
 #include "formula/formula_errors.h"
 #include "formula/function_handlers.h"
-#include "formula/round_half_even.h"
+#include "sheet/round_half_even.h"
 
 namespace tg {
 

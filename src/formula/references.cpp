@@ -1,7 +1,7 @@
 #include "formula/references.h"
 
 #include "formula/fault_check.h"
-#include "formula/round_half_even.h"
+#include "sheet/round_half_even.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -29,8 +29,6 @@ bool textReadsAsNumber(const std::string& text) {
   }
   return true;
 }
-
-std::string referenceText(int row, int col) { return static_cast<char>('A' + col) + std::to_string(row); }
 
 void readFormulaReference(Program& p) {
   FormulaState& f = p.formula;

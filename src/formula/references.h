@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/cell_names.h"
 #include "sheet/program.h"
 
 namespace tg {
-
-// "A0" .. "Y75": the column letter, then the row number.
-std::string referenceText(int row, int col);
 
 // At scanPos on a capital letter: reads the reference, fetches its value
 // into slot nextSlot and advances nextSlot (also when the fetch fails).

@@ -8,9 +8,9 @@
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
 #include "formula/function_handlers.h"
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 #include "formula/references.h"
-#include "formula/round_half_even.h"
+#include "sheet/round_half_even.h"
 
 namespace tg {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "formula/formula_entry.h"
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 #include "formula/recalculation.h"
 #include "help/help_viewer.h"
 #include "input/cell_entry.h"

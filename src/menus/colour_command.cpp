@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 #include "input/line_editor.h"
 #include "input/main_loop.h"
 #include "menus/attribute_scope.h"

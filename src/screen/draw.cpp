@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/cell_display.h"
+#include "sheet/cell_display.h"
 #include "screen/screen_map.h"
 #include "sheet/sheet_commands.h"
 

@@ -6,6 +6,7 @@
 //        row  [cell  0 ]  [cell  1 ]  [cell  2 ] ...   (10 characters and a gap)
 #pragma once
 
+#include "sheet/cell_names.h"
 #include "sheet/sheet.h"
 
 namespace tg {
@@ -23,6 +24,5 @@ inline bool inWindow(const Sheet& s, int row, int col) {
   return col >= s.windowLeftCol && col <= s.windowLeftCol + kWindowCols - 1 && row >= s.windowTopRow &&
          row <= s.windowTopRow + kWindowRows - 1;
 }
-inline char columnLetter(int col) { return static_cast<char>('A' + col); }
 
 }  // namespace tg

@@ -1,7 +1,7 @@
 #include "sheet/start_up.h"
 
 #include "files/file_menu.h"
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 #include "input/key_reader.h"
 #include "input/main_loop.h"
 #include "platform/failure.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "formula/round_half_even.h"
+#include "sheet/round_half_even.h"
 
 namespace tg {
 namespace {

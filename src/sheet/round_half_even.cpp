@@ -1,4 +1,4 @@
-#include "formula/round_half_even.h"
+#include "sheet/round_half_even.h"
 
 #include <cmath>
 

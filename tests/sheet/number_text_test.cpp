@@ -1,6 +1,6 @@
 // numberText: a sign character, seven significant digits rounded with a
 // dropped 5 going up, fixed form without a leading 0, else the E form.
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "formula/number_text.h"
+#include "sheet/number_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "screen/cell_display.h"
+#include "sheet/cell_display.h"
 
 #include <cmath>
 #include <cstdio>
