@@ -3,13 +3,13 @@
 // of a typical formula.
 #include <benchmark/benchmark.h>
 
+#include "app/program.h"
 #include "formula/cell_evaluation.h"
 #include "formula/evaluator.h"
-#include "sheet/number_text.h"
-#include "formula/recalculation.h"
-#include "formula/references.h"
+#include "menus/recalculation_commands.h"
 #include "platform/headless/headless_platform.h"
-#include "sheet/program.h"
+#include "sheet/cell_names.h"
+#include "sheet/number_text.h"
 
 namespace tg {
 namespace {
@@ -34,7 +34,7 @@ void BM_RecalculateFullSheet(benchmark::State& state) {
   Program p(platform);
   fillChainedSheet(p);
   for (auto _ : state) {
-    recalculate(p);
+    recalculate(p.ui, p.engine);
     benchmark::DoNotOptimize(p.sheet.text(kMaxRow, kMaxCol).data());
   }
   if (p.sheet.text(kMaxRow, kMaxCol).find_first_of("0123456789") == std::string::npos)
@@ -54,8 +54,8 @@ void BM_EvaluateTypicalFormula(benchmark::State& state) {
   p.sheet.formula(2, 3) = "+A1*B1+@SQRT(C1)/2";
   p.formula.evalRow = 2;
   p.formula.evalCol = 3;
-  p.formula.evalMode = 1;
-  for (auto _ : state) benchmark::DoNotOptimize(evaluateCell(p));
+  p.formula.evalMode = EvaluationMode::ByColumns;
+  for (auto _ : state) benchmark::DoNotOptimize(evaluateCell(p.engine));
   if (p.sheet.text(2, 3) != padCellText("44")) state.SkipWithError("the formula did not evaluate");
 }
 BENCHMARK(BM_EvaluateTypicalFormula);

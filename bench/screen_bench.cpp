@@ -2,12 +2,10 @@
 // move on a window full of numbers and labels.
 #include <benchmark/benchmark.h>
 
-#include "input/main_loop.h"
+#include "app/program.h"
 #include "input/navigation.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/draw.h"
-#include "sheet/program.h"
-#include "sheet/sheet_commands.h"
 
 namespace tg {
 namespace {
@@ -25,8 +23,8 @@ void BM_RedrawScreen(benchmark::State& state) {
   Program p(platform);
   fillWindow(p);
   for (auto _ : state) {
-    redrawScreen(p);
-    benchmark::DoNotOptimize(p.console.generation());
+    redrawScreen(p.ui);
+    benchmark::DoNotOptimize(p.ui.console.generation());
   }
 }
 BENCHMARK(BM_RedrawScreen);
@@ -35,13 +33,12 @@ void BM_CursorMoveWithHighlight(benchmark::State& state) {
   HeadlessPlatform platform;
   Program p(platform);
   fillWindow(p);
-  redrawScreen(p);
+  redrawScreen(p.ui);
   int step = 0;
   for (auto _ : state) {
-    p.keys.keyCode = (step++ / 6) % 2 == 0 ? 77 : 75;  // Right, then Left
-    finishOnSheet(p);
-    showStatusLine(p);
-    highlightCursorCell(p);
+    finishOnSheet(p.ui, (step++ / 6) % 2 == 0 ? keys::Right : keys::Left);
+    showStatusLine(p.ui);
+    highlightCursorCell(p.ui);
   }
 }
 BENCHMARK(BM_CursorMoveWithHighlight);

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 "$root/scripts/install-deps.sh"
 
 sources=(
-  src/files/lotus_reader.cpp src/files/lotus_writer.cpp src/files/native_file.cpp src/files/number_forms.cpp
+  src/files/lotus_reader.cpp src/files/lotus_writer.cpp src/files/native_file.cpp
   src/sheet/number_text.cpp src/sheet/round_half_even.cpp src/sheet/text_value.cpp src/platform/file_service.cpp
 )
 build() {  # target name

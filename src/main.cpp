@@ -9,9 +9,9 @@
 
 #include "platform/failure.h"
 #include "platform/terminal/terminal_platform.h"
-#include "sheet/command_line.h"
-#include "sheet/program.h"
-#include "sheet/start_up.h"
+#include "app/command_line.h"
+#include "app/program.h"
+#include "app/start_up.h"
 
 namespace {
 

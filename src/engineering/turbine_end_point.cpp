@@ -61,7 +61,7 @@ double usedEnergyEndPoint(const TurbineCall& call) {
     exhaust = exhaustState(pressure, h, flow, area);
   }
   const ExhaustLossCurve* curve = exhaustLossCurve(bucketLength);
-  if (curve == nullptr) failTurbine(TurbineOutcome::Kind::Error, bucketLengthMessage(bucketLength));
+  if (curve == nullptr) failBucketLength(bucketLength);
   return checked(h + kExhaustLossFactor * exhaustLoss(*curve, exhaust.velocity) *
                          moistureFactor(exhaust.moisture));
 }

@@ -5,7 +5,6 @@
 
 #include "engineering/turbine_faults.h"
 #include "engineering/turbine_steam.h"
-#include "sheet/number_text.h"
 
 namespace tg {
 
@@ -50,10 +49,6 @@ double exhaustLoss(const ExhaustLossCurve& curve, double velocity) {
   double loss = 0;
   for (auto c = curve.c.rbegin(); c != curve.c.rend(); ++c) loss = loss * velocity + *c;
   return checked(loss);
-}
-
-std::string bucketLengthMessage(float bucketLength) {
-  return "Error in Last-Stage Bucket Length. " + printedNumber(bucketLength) + " inch Bucket not available.";
 }
 
 double exhaustEnthalpyRise(double pressureInHg) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 namespace tg {
 
@@ -20,9 +19,6 @@ struct ExhaustLossCurve {
 // The curve of a bucket length (inches, compared exactly); nullptr if none.
 const ExhaustLossCurve* exhaustLossCurve(float bucketLength);
 double exhaustLoss(const ExhaustLossCurve& curve, double velocity);
-
-// The row-3 text for a bucket length without a curve.
-std::string bucketLengthMessage(float bucketLength);
 
 // Enthalpy rise (BTU/lb) of an expansion-line end point moved from 1.5 in Hg
 // to the exhaust pressure p (in Hg); practically 0 at 1.5 in Hg.

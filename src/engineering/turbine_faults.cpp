@@ -2,7 +2,6 @@
 #include "engineering/turbine_faults.h"
 
 #include <cmath>
-#include <utility>
 
 namespace tg {
 
@@ -12,8 +11,10 @@ constexpr int kMaxPasses = 50;
 
 }  // namespace
 
-void failTurbine(TurbineOutcome::Kind kind, std::string row3Message) {
-  throw TurbineFault{kind, std::move(row3Message)};
+void failTurbine(TurbineOutcome::Kind kind) { throw TurbineFault{kind}; }
+
+void failBucketLength(float bucketLength) {
+  throw TurbineFault{TurbineOutcome::Kind::BucketLengthUnavailable, bucketLength};
 }
 
 double turbineArgument(const TurbineCall& call, int n) {
@@ -46,10 +47,10 @@ TurbineOutcome guardTurbine(double (*compute)(const TurbineCall&), const Turbine
   try {
     const float value = static_cast<float>(compute(call));
     // A finite double can still overflow the single the cell holds.
-    if (!std::isfinite(value)) return {TurbineOutcome::Kind::EvaluationError, 0, {}};
-    return {TurbineOutcome::Kind::Value, value, {}};
+    if (!std::isfinite(value)) return {TurbineOutcome::Kind::EvaluationError};
+    return {TurbineOutcome::Kind::Value, value};
   } catch (const TurbineFault& fault) {
-    return {fault.kind, 0, fault.row3Message};
+    return {fault.kind, 0, fault.bucketLength};
   }
 }
 

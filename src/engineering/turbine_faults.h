@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "engineering/turbine_functions.h"
 
@@ -13,10 +12,12 @@ namespace tg {
 
 struct TurbineFault {
   TurbineOutcome::Kind kind;
-  std::string row3Message;
+  float bucketLength = 0;
 };
 
-[[noreturn]] void failTurbine(TurbineOutcome::Kind kind, std::string row3Message = {});
+[[noreturn]] void failTurbine(TurbineOutcome::Kind kind);
+// No exhaust-loss curve for this last-stage bucket length.
+[[noreturn]] void failBucketLength(float bucketLength);
 
 // Argument n (counted from 1) of the call; a call short of it is an error.
 double turbineArgument(const TurbineCall& call, int n);

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace tg {
@@ -17,10 +16,11 @@ struct TurbineOutcome {
     IncorrectValues,  // " Incorrect values in Formula "
     Error,            // " ERROR in Formula " (steam routine failed, no convergence, ...)
     EvaluationError,  // a run-time fault: zero divisor, log of a non-positive number
+    BucketLengthUnavailable,  // no exhaust-loss curve for the last-stage bucket length
   };
   Kind kind = Kind::Value;
   float value = 0;
-  std::string row3Message;  // printed at row 3, column 1 before the report (bucket length)
+  float bucketLength = 0;  // BucketLengthUnavailable: the length asked for
 };
 
 struct TurbineCall {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "files/lotus_records.h"
-#include "files/number_forms.h"
+#include "sheet/number_text.h"
 #include "files/sheet_text.h"
 #include "platform/failure.h"
 

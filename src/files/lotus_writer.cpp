@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "files/lotus_records.h"
+#include "sheet/number_recognition.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -33,13 +34,9 @@ char formatByte(const std::string& code) {
 
 bool blankText(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
-// A number when its first non-blank character is one of + , - . / or a
-// digit and it reads as something other than 0 (or infinity, which no
-// worksheet should be given).
-bool numberLike(const std::string& t, double v) {
-  char ch = t[t.find_first_not_of(' ')];
-  return ch >= '+' && ch <= '9' && v != 0 && std::isfinite(v);
-}
+// A number when it starts like one and reads as something other than 0 (or
+// infinity, which no worksheet should be given).
+bool numberLike(const std::string& t, double v) { return startsLikeNumber(t) && v != 0 && std::isfinite(v); }
 
 // The format code of a number under FormatCode `format`.
 std::string lotusFormatCode(int format, double v) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "files/number_forms.h"
+#include "sheet/number_text.h"
 #include "files/sheet_text.h"
 #include "sheet/number_text.h"
 #include "sheet/round_half_even.h"

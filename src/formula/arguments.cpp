@@ -13,9 +13,9 @@ namespace tg {
 namespace {
 
 struct ArgumentReader {
-  ArgumentReader(Program& program, std::string* comparisonText) : p(program), comparison(comparisonText) {}
+  ArgumentReader(FormulaEngine& engine, std::string* comparisonText) : e(engine), comparison(comparisonText) {}
 
-  Program& p;
+  FormulaEngine& e;
   std::string* comparison;  // only @IF reads comparisons
   std::string text;
   std::string written;  // the argument as typed, letters included
@@ -24,13 +24,13 @@ struct ArgumentReader {
   bool malformed = false;
 
   void finishArgument() {
-    FormulaState& f = p.formula;
+    FormulaState& f = e.formula;
     if (!wellFormed()) {
       // An expression, an exponent or a second letter would be read as some
       // other number or cell without a word; the call fails instead.
       malformed = true;
     } else if (cell) {
-      fetchCellValue(p, checkedInt16(roundHalfEven(textValue(text))), column);
+      fetchCellValue(e, checkedInt16(roundHalfEven(textValue(text))), column);
     } else {
       operandSlot(f, f.nextSlot) = checkedSingle(textValue(text));
     }
@@ -76,11 +76,11 @@ struct ArgumentReader {
   }
 
   bool read(int openPos) {
-    FormulaState& f = p.formula;
-    f.formulaError.clear();
+    FormulaState& f = e.formula;
+    f.formulaError = {};
     std::string& w = f.workFormula;
     if (openPos < 1 || openPos > static_cast<int>(w.size())) {
-      f.formulaError = "ERROR";
+      f.formulaError = {FormulaErrorReason::Error};
       return false;
     }
     w[static_cast<std::size_t>(openPos - 1)] = '|';
@@ -99,46 +99,46 @@ struct ArgumentReader {
         finishArgument();
         w[i] = '|';
         f.scanPos = static_cast<int>(i) + 2;
-        if (malformed) f.formulaError = "ERROR";
+        if (malformed) f.formulaError = {FormulaErrorReason::Error};
         return !malformed;
       } else {
         text.push_back(c);
       }
     }
-    f.formulaError = "ERROR";
+    f.formulaError = {FormulaErrorReason::Error};
     return false;
   }
 };
 
 }  // namespace
 
-bool readArguments(Program& p, int openPos) { return ArgumentReader(p, nullptr).read(openPos); }
+bool readArguments(FormulaEngine& e, int openPos) { return ArgumentReader(e, nullptr).read(openPos); }
 
-bool readComparisonArguments(Program& p, int openPos, std::string& comparison) {
+bool readComparisonArguments(FormulaEngine& e, int openPos, std::string& comparison) {
   comparison.clear();
-  return ArgumentReader(p, &comparison).read(openPos);
+  return ArgumentReader(e, &comparison).read(openPos);
 }
 
-bool readCallArguments(Program& p, int openPos, int count, CallForm form) {
-  FormulaState& f = p.formula;
+bool readCallArguments(FormulaEngine& e, int openPos, int count, CallForm form) {
+  FormulaState& f = e.formula;
   const int first = f.nextSlot;
-  if (!readArguments(p, openPos)) {
-    if (form == CallForm::Strict) reportFormulaError(p);
+  if (!readArguments(e, openPos)) {
+    if (form == CallForm::Strict) reportFormulaError(e);
     return false;
   }
   if (f.nextSlot != first + count) {
-    reportWrongArgumentCount(p);
+    reportFormulaError(e, FormulaErrorReason::WrongArgumentCount);
     return false;
   }
-  if (form == CallForm::Strict && !f.formulaError.empty()) {
-    reportFormulaError(p);
+  if (form == CallForm::Strict && f.formulaError) {
+    reportFormulaError(e);
     return false;
   }
   return true;
 }
 
-void storeCallValue(Program& p, int first, double value) {
-  FormulaState& f = p.formula;
+void storeCallValue(FormulaEngine& e, int first, double value) {
+  FormulaState& f = e.formula;
   operandSlot(f, first) = checkedSingle(value);
   // The argument slots given back hold 0 again, as unused slots do, so a
   // later fetch that fails leaves 0 behind.

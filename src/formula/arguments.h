@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "sheet/program.h"
+#include "formula/formula_engine.h"
 
 namespace tg {
 
@@ -15,11 +15,11 @@ namespace tg {
 // characters. Leaves scanPos after the closing "|". Returns false when the
 // text ends without ")" (formulaError "ERROR"); a failed fetch sets
 // formulaError and reading goes on.
-bool readArguments(Program& p, int openPos);
+bool readArguments(FormulaEngine& e, int openPos);
 
 // The reader of @IF: "<", ">" and "=" also end an argument, and build the
 // comparison text ("LESS THAN", "GREATER THAN OR EQUAL", ...).
-bool readComparisonArguments(Program& p, int openPos, std::string& comparison);
+bool readComparisonArguments(FormulaEngine& e, int openPos, std::string& comparison);
 
 enum class CallForm {
   Lenient,  // a failed fetch leaves 0 in its slot; the walk stops silently after the call
@@ -29,9 +29,9 @@ enum class CallForm {
 // The arguments of a fixed-arity call, which must number `count`
 // (" Wrong number of arguments in Formula " otherwise). Returns false when
 // the call must stop.
-bool readCallArguments(Program& p, int openPos, int count, CallForm form);
+bool readCallArguments(FormulaEngine& e, int openPos, int count, CallForm form);
 
 // The call's value into slot `first`, the following operands after it.
-void storeCallValue(Program& p, int first, double value);
+void storeCallValue(FormulaEngine& e, int first, double value);
 
 }  // namespace tg

@@ -6,9 +6,9 @@
 #include "formula/evaluator.h"
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
-#include "sheet/number_text.h"
 #include "formula/references.h"
 #include "formula/steam_call.h"
+#include "sheet/number_text.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -17,13 +17,13 @@ namespace {
 
 // A number literal: digits and points, ended by an operator, ")" or the end
 // of the text. Leaves scanPos on the ending character.
-void readNumberLiteral(Program& p) {
-  FormulaState& f = p.formula;
+void readNumberLiteral(FormulaEngine& e) {
+  FormulaState& f = e.formula;
   const std::string& w = f.workFormula;
   const std::size_t start = static_cast<std::size_t>(f.scanPos - 1);
   const std::size_t end = digitRunEnd(w, start);
   if (end < w.size() && std::string_view("+-*^)/").find(w[end]) == std::string_view::npos) {
-    reportFormulaError(p);
+    reportFormulaError(e);
     return;
   }
   operandSlot(f, f.nextSlot) = checkedSingle(textValue(std::string_view(w).substr(start, end - start)));
@@ -39,68 +39,73 @@ bool isSteamCall(const std::string& w, std::size_t at) {
 // Every operand handler stores one value (or sets formulaError) and leaves
 // scanPos on the character that ends its operand, which the walk passes
 // over: in a well-formed formula the operator that follows.
-void walk(Program& p) {
-  FormulaState& f = p.formula;
+void walk(FormulaEngine& e) {
+  FormulaState& f = e.formula;
   while (f.scanPos <= f.formulaLength) {
     const std::size_t at = static_cast<std::size_t>(f.scanPos - 1);
     const unsigned char c = static_cast<unsigned char>(f.workFormula[at]);
     if (c == '@') {
-      dispatchFunction(p);
+      dispatchFunction(e);
     } else if (c < '.') {
       // operators, parentheses, "," and blanks
     } else if (isSteamCall(f.workFormula, at)) {
-      steamPropertyCall(p);
+      steamPropertyCall(e);
     } else if (c >= 'A' && c <= 'Z') {
-      readFormulaReference(p);
+      readFormulaReference(e);
     } else if (c == '.' || (c >= '0' && c <= '9')) {
-      readNumberLiteral(p);
+      readNumberLiteral(e);
     }
-    if (!f.formulaError.empty()) return;
+    if (f.formulaError) return;
     ++f.scanPos;
   }
 }
 
-void showEvaluatorError(Program& p) {
-  FormulaState& f = p.formula;
-  errorTone(p);
-  p.sheet.text(f.evalRow, f.evalCol) = kNoCalcText;
-  f.formulaError = "Evaluation error";
-  p.console.setColour(30, 4);
-  p.console.writeAt(1, formulaErrorColumn(f.formulaError), formulaErrorText(f.formulaError));
+void showEvaluatorError(FormulaEngine& e) {
+  FormulaState& f = e.formula;
+  e.sheet.text(f.evalRow, f.evalCol) = kNoCalcText;
+  f.formulaError = {FormulaErrorReason::EvaluationError};
+  e.display.evaluatorError(f.formulaError);
 }
 
-void applyPendingColours(Program& p) {
-  for (const PendingColour& c : p.formula.pendingColours)
-    p.sheet.attr(c.row, c.col) = withColour(p.sheet.attr(c.row, c.col), static_cast<float>(c.colour));
+void applyPendingColours(FormulaEngine& e) {
+  for (const PendingColour& c : e.formula.pendingColours)
+    e.sheet.attr(c.row, c.col) = withColour(e.sheet.attr(c.row, c.col), static_cast<float>(c.colour));
 }
 
 // The walk and the evaluator under the one fault handler.
-void computeFormula(Program& p) {
-  FormulaState& f = p.formula;
+void computeFormula(FormulaEngine& e) {
+  FormulaState& f = e.formula;
   try {
     if (f.workFormula.find('|') != std::string::npos) {
       // "|" marks the ends of a call for the evaluator; typed, it would
       // make the two walks disagree on where operands end.
-      reportFormulaError(p);
+      reportFormulaError(e);
       return;
     }
-    walk(p);
-    if (!f.formulaError.empty()) return;
-    if (evaluateExpression(f.operandSlots, f.workFormula, f.nextSlot - 1) != kEvaluated)
-      showEvaluatorError(p);
+    walk(e);
+    if (f.formulaError) return;
+    switch (evaluateExpression(f.operandSlots, f.workFormula, f.nextSlot - 1)) {
+      case kEvaluated:
+        return;
+      case kRunTimeFault:
+        reportFormulaError(e, FormulaErrorReason::EvaluationError);
+        return;
+      default:
+        showEvaluatorError(e);
+        return;
+    }
   } catch (const EvaluationFault&) {
-    f.formulaError = "Evaluation error";
-    reportFormulaError(p);
+    reportFormulaError(e, FormulaErrorReason::EvaluationError);
   }
 }
 
 }  // namespace
 
-EvaluationOutcome evaluateCell(Program& p) {
-  FormulaState& f = p.formula;
-  Sheet& s = p.sheet;
+EvaluationOutcome evaluateCell(FormulaEngine& e) {
+  FormulaState& f = e.formula;
+  Sheet& s = e.sheet;
   f.operandSlots.fill(0);
-  f.formulaError.clear();
+  f.formulaError = {};
   f.pendingColours.clear();
   const std::string& formula = s.formula(f.evalRow, f.evalCol);
   const bool signFirst = !formula.empty() && (formula[0] == '-' || formula[0] == '+');
@@ -111,23 +116,20 @@ EvaluationOutcome evaluateCell(Program& p) {
   f.nextSlot = 1;
   f.scanPos = 1;
 
-  computeFormula(p);
+  computeFormula(e);
 
   std::string& cellText = s.text(f.evalRow, f.evalCol);
-  if (f.formulaError.empty()) {
+  if (!f.formulaError) {
     cellText = padCellText(numberText(f.operandSlots[1]));
-    applyPendingColours(p);
-    if (f.evalMode == 0) p.screen.cursorCellSnapshot = cellText;
+    applyPendingColours(e);
     return EvaluationOutcome::Stored;
   }
-  const EvaluationOutcome outcome =
-      f.formulaError == "EMPTY CELL" ? EvaluationOutcome::EmptyCell : EvaluationOutcome::Failed;
-  if (f.evalMode == 0) {
-    errorTone(p);
+  if (f.evalMode == EvaluationMode::SingleCell) {
+    e.display.errorTone();
     cellText = kNoCalcText;
-    p.screen.cursorCellSnapshot = kNoCalcText;
   }
-  return outcome;
+  return f.formulaError.is(FormulaErrorReason::EmptyCell) ? EvaluationOutcome::EmptyCell
+                                                           : EvaluationOutcome::Failed;
 }
 
 }  // namespace tg

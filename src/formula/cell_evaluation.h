@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "sheet/program.h"
+#include "formula/formula_engine.h"
 
 namespace tg {
 
@@ -23,6 +23,6 @@ enum class EvaluationOutcome {
 // fault during the evaluation becomes " Evaluation error in Formula ". In
 // mode 0 a failure leaves "  no calc " in the cell; in the sweep modes the
 // cell keeps its text, "  no calc " or "ERROR" as the error dictates.
-EvaluationOutcome evaluateCell(Program& p);
+EvaluationOutcome evaluateCell(FormulaEngine& e);
 
 }  // namespace tg

@@ -32,43 +32,42 @@ const Comparison* findComparison(const std::string& text) {
   return nullptr;
 }
 
-float slotValue(const Program& p, int k) { return p.formula.operandSlots[static_cast<std::size_t>(k)]; }
+float slotValue(const FormulaEngine& e, int k) { return e.formula.operandSlots[static_cast<std::size_t>(k)]; }
 
 }  // namespace
 
-void ifFunction(Program& p, const FunctionEntry& entry) {
-  FormulaState& f = p.formula;
+void ifFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  FormulaState& f = e.formula;
   const int first = f.nextSlot;
   std::string comparisonText;
-  if (!readComparisonArguments(p, openPosition(p, entry), comparisonText)) {
-    reportFormulaError(p);
+  if (!readComparisonArguments(e, openPosition(e, entry), comparisonText)) {
+    reportFormulaError(e);
     return;
   }
   const Comparison* comparison = findComparison(comparisonText);
   if (!comparison) {
-    f.formulaError = " Compairson not reconized";
-    reportFormulaError(p);
+    reportFormulaError(e, FormulaErrorReason::ComparisonNotRecognised);
     return;
   }
   if (f.nextSlot != first + entry.argumentCount) {
-    reportWrongArgumentCount(p);
+    reportFormulaError(e, FormulaErrorReason::WrongArgumentCount);
     return;
   }
-  const bool holds = comparison->holds(slotValue(p, first), slotValue(p, first + 1));
-  storeCallValue(p, first, slotValue(p, holds ? first + 2 : first + 3));
+  const bool holds = comparison->holds(slotValue(e, first), slotValue(e, first + 1));
+  storeCallValue(e, first, slotValue(e, holds ? first + 2 : first + 3));
 }
 
-void chooseFunction(Program& p, const FunctionEntry& entry) {
-  FormulaState& f = p.formula;
+void chooseFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  FormulaState& f = e.formula;
   const int first = f.nextSlot;
-  if (!readArguments(p, openPosition(p, entry))) return;
+  if (!readArguments(e, openPosition(e, entry))) return;
   const int values = f.nextSlot - first - 1;
-  const double k = roundHalfEven(slotValue(p, first));
+  const double k = roundHalfEven(slotValue(e, first));
   if (k < 1 || k > values) {
-    reportWrongArgumentCount(p);
+    reportFormulaError(e, FormulaErrorReason::WrongArgumentCount);
     return;
   }
-  storeCallValue(p, first, slotValue(p, first + static_cast<int>(k)));
+  storeCallValue(e, first, slotValue(e, first + static_cast<int>(k)));
 }
 
 }  // namespace tg

@@ -13,22 +13,22 @@ namespace {
 constexpr double kTextSpace = 65536;
 }
 
-void constantFunction(Program& p, const FunctionEntry& entry) {
-  FormulaState& f = p.formula;
-  operandSlot(f, f.nextSlot) = checkedSingle(entry.value(p));
+void constantFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  FormulaState& f = e.formula;
+  operandSlot(f, f.nextSlot) = checkedSingle(entry.value(e));
   ++f.nextSlot;
   f.scanPos += static_cast<int>(entry.name.size());
 }
 
-double piValue(const Program&) { return 4 * checkedSingle(std::atan(1.0)); }
+double piValue(const FormulaEngine&) { return 4 * checkedSingle(std::atan(1.0)); }
 
-double versionValue(const Program&) { return kProgramVersion; }
+double versionValue(const FormulaEngine&) { return kProgramVersion; }
 
-double freeTextMemory(const Program& p) {
+double freeTextMemory(const FormulaEngine& e) {
   double used = 0;
   for (int r = 0; r < kRowCount; ++r) {
     for (int c = 0; c < kColCount; ++c)
-      used += static_cast<double>(p.sheet.cellText[r][c].size() + p.sheet.cellFormula[r][c].size());
+      used += static_cast<double>(e.sheet.cellText[r][c].size() + e.sheet.cellFormula[r][c].size());
   }
   return used < kTextSpace ? kTextSpace - used : 0;
 }

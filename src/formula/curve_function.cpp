@@ -18,18 +18,17 @@ bool fitReady(const FitState& fit) {
 
 }  // namespace
 
-void curveFunction(Program& p, const FunctionEntry& entry) {
-  const FitState& fit = p.fit;
-  FormulaState& f = p.formula;
+void curveFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  const FitState& fit = e.fit;
+  FormulaState& f = e.formula;
   if (!fitReady(fit)) {
     // Nothing to give the call's slot: refuse the formula.
-    p.fit.fitCurrent = false;
-    f.formulaError = "Not all data defined";
-    reportFormulaError(p);
+    e.fit.fitCurrent = false;
+    reportFormulaError(e, FormulaErrorReason::NotAllDataDefined);
     return;
   }
   const int first = f.nextSlot;
-  if (!readCallArguments(p, openPosition(p, entry), entry.argumentCount, CallForm::Strict)) return;
+  if (!readCallArguments(e, openPosition(e, entry), entry.argumentCount, CallForm::Strict)) return;
   const float x = f.operandSlots[static_cast<std::size_t>(first)];
   const bool logX = fit.fitType == 2 || fit.fitType == 4;
   const float u = logX ? checkedSingle(std::log(double(x))) : x;
@@ -40,7 +39,7 @@ void curveFunction(Program& p, const FunctionEntry& entry) {
     s = checkedSingle(double(fit.fitCoefficients[static_cast<std::size_t>(k)]) * q + s);
   }
   if (fit.fitType > 2) s = checkedSingle(std::exp(double(s)));
-  storeCallValue(p, first, s);
+  storeCallValue(e, first, s);
 }
 
 }  // namespace tg

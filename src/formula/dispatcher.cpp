@@ -16,7 +16,7 @@ using RS = RangeStatistic;
 constexpr FunctionEntry numeric(std::string_view name, int count, double (*compute)(Arguments)) {
   return {name, numericFunction, count, compute};
 }
-constexpr FunctionEntry constant(std::string_view name, double (*value)(const Program&)) {
+constexpr FunctionEntry constant(std::string_view name, double (*value)(const FormulaEngine&)) {
   return {name, constantFunction, 0, nullptr, value};
 }
 constexpr FunctionEntry range(std::string_view name, RangeStatistic statistic) {
@@ -83,21 +83,21 @@ constexpr std::array<FunctionEntry, 49> kFunctions = {
 
 std::span<const FunctionEntry> functionTable() { return kFunctions; }
 
-int openPosition(const Program& p, const FunctionEntry& entry) {
-  const int afterName = p.formula.scanPos + static_cast<int>(entry.name.size());
+int openPosition(const FormulaEngine& e, const FunctionEntry& entry) {
+  const int afterName = e.formula.scanPos + static_cast<int>(entry.name.size());
   return entry.name.back() == '(' ? afterName - 1 : afterName;
 }
 
-void dispatchFunction(Program& p) {
+void dispatchFunction(FormulaEngine& e) {
   const std::string_view text =
-      std::string_view(p.formula.workFormula).substr(static_cast<std::size_t>(p.formula.scanPos - 1));
+      std::string_view(e.formula.workFormula).substr(static_cast<std::size_t>(e.formula.scanPos - 1));
   for (const FunctionEntry& entry : kFunctions) {
     if (text.starts_with(entry.name)) {
-      entry.handler(p, entry);
+      entry.handler(e, entry);
       return;
     }
   }
-  reportFormulaError(p);
+  reportFormulaError(e);
 }
 
 }  // namespace tg

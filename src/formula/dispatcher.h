@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "sheet/program.h"
+#include "formula/formula_engine.h"
 
 namespace tg {
 
@@ -15,7 +15,7 @@ struct FunctionEntry;
 // Entered with scanPos on the "@" and nextSlot naming the call's slot; like
 // every operand handler it stores one value and advances nextSlot, or sets
 // formulaError, or reports the error.
-using FunctionHandler = void (*)(Program& p, const FunctionEntry& entry);
+using FunctionHandler = void (*)(FormulaEngine& e, const FunctionEntry& entry);
 
 enum class RangeStatistic { Sum, Average, Maximum, Minimum, Count, Length };
 
@@ -26,7 +26,7 @@ struct FunctionEntry {
   FunctionHandler handler;
   int argumentCount = kArgumentsVary;
   double (*compute)(std::span<const float> args) = nullptr;  // numeric functions
-  double (*value)(const Program& p) = nullptr;               // functions without an argument list
+  double (*value)(const FormulaEngine& e) = nullptr;               // functions without an argument list
   RangeStatistic statistic = RangeStatistic::Sum;            // range functions
 };
 
@@ -35,10 +35,10 @@ struct FunctionEntry {
 std::span<const FunctionEntry> functionTable();
 
 // At scanPos on the "@". An unknown name is reported as " ERROR in Formula ".
-void dispatchFunction(Program& p);
+void dispatchFunction(FormulaEngine& e);
 
 // The 1-based position of the "(" after the call's name ("@LN(" holds its
 // own parenthesis).
-int openPosition(const Program& p, const FunctionEntry& entry);
+int openPosition(const FormulaEngine& e, const FunctionEntry& entry);
 
 }  // namespace tg

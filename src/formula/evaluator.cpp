@@ -194,7 +194,11 @@ int evaluateExpression(OperandSlots& slots, std::string_view text, int filledSlo
   if (int code = checkGroups(t)) return code;
   if (int code = checkAlternation(t)) return code;
   if (t.operands != filledSlots) return kOperandCountDiffers;
-  return reduce(slots, t);
+  try {
+    return reduce(slots, t);
+  } catch (const EvaluationFault&) {
+    return kRunTimeFault;
+  }
 }
 
 }  // namespace tg

@@ -28,12 +28,13 @@ enum EvaluatorError {
   kMisplacedOperator = 9,     // an operator or ")" where an operand belongs: 2*(-3), 2+ -3, 2+, ()
   kGroupsSideBySide = 10,     // ")" directly followed by "(": (2)(3)
   kOperandCountDiffers = 11,  // the text's operands are not the slots the walk filled
+  kRunTimeFault = 12,         // overflow, a negative number to a fractional power, 0 to a negative power
 };
 
 // `filledSlots` is the number of operand values the walk stored (slots 1..n);
 // a text with another number of operands is refused rather than computed
-// with slots that belong to nothing. Run-time faults (overflow, a negative
-// number to a fractional power) throw EvaluationFault.
+// with slots that belong to nothing. Every refusal and fault is a code; the
+// evaluator throws nothing.
 int evaluateExpression(OperandSlots& slots, std::string_view text, int filledSlots);
 
 }  // namespace tg

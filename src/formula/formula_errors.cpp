@@ -1,39 +1,60 @@
 #include "formula/formula_errors.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+
+#include "formula/formula_engine.h"
+#include "sheet/number_text.h"
 
 namespace tg {
 
-std::string formulaErrorText(const std::string& reason) { return " " + reason + " in Formula "; }
+namespace {
 
-int formulaErrorColumn(const std::string& reason) {
-  return std::max(1, 67 - static_cast<int>(reason.size()));
+using R = FormulaErrorReason;
+
+constexpr std::array<std::pair<R, const char*>, 9> kReasonTexts = {{
+    {R::Error, "ERROR"},
+    {R::EmptyCell, "EMPTY CELL"},
+    {R::BadCellRef, "Bad Cell ref"},
+    {R::WrongArgumentCount, "Wrong number of arguments"},
+    {R::IncorrectValues, "Incorrect values"},
+    {R::EvaluationError, "Evaluation error"},
+    {R::NotAllDataDefined, "Not all data defined"},
+    {R::ComparisonNotRecognised, " Compairson not reconized"},
+    {R::BucketLengthUnavailable, "Error in Last-Stage Bucket Length. "},
+}};
+
+}  // namespace
+
+std::string reasonText(const FormulaError& error) {
+  for (const auto& [reason, text] : kReasonTexts) {
+    if (reason != error.reason) continue;
+    if (reason == R::BucketLengthUnavailable)
+      return text + printedNumber(error.bucketLength) + " inch Bucket not available.";
+    return text;
+  }
+  return {};
 }
 
-void reportFormulaError(Program& p) {
-  FormulaState& f = p.formula;
+std::string formulaErrorText(const FormulaError& error) { return " " + reasonText(error) + " in Formula "; }
+
+int formulaErrorColumn(const FormulaError& error) {
+  return std::max(1, 67 - static_cast<int>(reasonText(error).size()));
+}
+
+void reportFormulaError(FormulaEngine& e) {
+  FormulaState& f = e.formula;
   f.workFormula = "ERROR";  // the stored formula is not touched
-  p.sheet.text(f.evalRow, f.evalCol) = "ERROR";
-  if (f.formulaError.empty()) f.formulaError = "ERROR";
-  const std::string message = formulaErrorText(f.formulaError);
-  Console& con = p.console;
-  con.setColour(30, 4);
-  con.writeAt(1, formulaErrorColumn(f.formulaError), message);
-  con.setColour(14, 4);
-  con.writeAt(3, 1, message);
-  con.setColour(7, 0);
-  errorTone(p);
-  p.sheet.recalcIndicator.clear();
+  e.sheet.text(f.evalRow, f.evalCol) = "ERROR";
+  if (!f.formulaError) f.formulaError = {R::Error};
+  e.display.formulaError(f.formulaError);
+  e.sheet.recalcIndicator.clear();
 }
 
-void reportWrongArgumentCount(Program& p) {
-  p.formula.formulaError = "Wrong number of arguments";
-  reportFormulaError(p);
-}
-
-void reportIncorrectValues(Program& p) {
-  p.formula.formulaError = "Incorrect values";
-  reportFormulaError(p);
+void reportFormulaError(FormulaEngine& e, FormulaErrorReason reason) {
+  e.formula.formulaError = {reason};
+  reportFormulaError(e);
 }
 
 }  // namespace tg

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "formula/formula_errors.h"
+
 namespace tg {
 
 constexpr int kSlotCount = 51;  // slots 0..50; 1..50 hold operands
@@ -18,20 +20,22 @@ struct PendingColour {
   int colour = 0;
 };
 
+// How an evaluation was started: one cell on its own (the FORMULA prompt),
+// or a sweep of F9 by columns or by rows.
+enum class EvaluationMode : std::int16_t { SingleCell = 0, ByColumns = 1, ByRows = 2 };
+
 struct FormulaState {
   std::string workFormula;
   int scanPos = 1;  // 1-based position in workFormula
-  std::string formulaError;
+  FormulaError formulaError;
   std::array<float, kSlotCount> operandSlots{};
   int nextSlot = 1;
   int formulaLength = 0;
   std::int16_t refCol = 0, refRow = 0;
   std::int16_t rangeLastCol = 0, rangeLastRow = 0;
-  std::string rangeLabel;
-  std::string destinationText;
   std::int16_t evalRow = 0, evalCol = 0;
-  std::int16_t evalMode = 0;  // 0 single cell, 1 by columns, 2 by rows
-  std::int16_t iterateAgain = 0;
+  EvaluationMode evalMode = EvaluationMode::SingleCell;
+  bool iterateAgain = false;  // an @ITER of this sweep has not converged
   std::vector<PendingColour> pendingColours;
 };
 

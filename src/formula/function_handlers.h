@@ -7,15 +7,15 @@
 
 namespace tg {
 
-void numericFunction(Program& p, const FunctionEntry& entry);   // fixed count, entry.compute
-void constantFunction(Program& p, const FunctionEntry& entry);  // no argument list, entry.value
-void rangeFunction(Program& p, const FunctionEntry& entry);     // entry.statistic over a range
-void ifFunction(Program& p, const FunctionEntry& entry);        // @IF
-void chooseFunction(Program& p, const FunctionEntry& entry);    // @CHOOSE
-void colourFunction(Program& p, const FunctionEntry& entry);    // @COLOR
-void soundFunction(Program& p, const FunctionEntry& entry);     // @SOUND
-void iterateFunction(Program& p, const FunctionEntry& entry);   // @ITER
-void curveFunction(Program& p, const FunctionEntry& entry);     // @CURVE
-void turbineFunction(Program& p, const FunctionEntry& entry);   // the engineering functions
+void numericFunction(FormulaEngine& e, const FunctionEntry& entry);   // fixed count, entry.compute
+void constantFunction(FormulaEngine& e, const FunctionEntry& entry);  // no argument list, entry.value
+void rangeFunction(FormulaEngine& e, const FunctionEntry& entry);     // entry.statistic over a range
+void ifFunction(FormulaEngine& e, const FunctionEntry& entry);        // @IF
+void chooseFunction(FormulaEngine& e, const FunctionEntry& entry);    // @CHOOSE
+void colourFunction(FormulaEngine& e, const FunctionEntry& entry);    // @COLOR
+void soundFunction(FormulaEngine& e, const FunctionEntry& entry);     // @SOUND
+void iterateFunction(FormulaEngine& e, const FunctionEntry& entry);   // @ITER
+void curveFunction(FormulaEngine& e, const FunctionEntry& entry);     // @CURVE
+void turbineFunction(FormulaEngine& e, const FunctionEntry& entry);   // the engineering functions
 
 }  // namespace tg

@@ -7,13 +7,13 @@
 
 namespace tg {
 
-void numericFunction(Program& p, const FunctionEntry& entry) {
-  const int first = p.formula.nextSlot;
-  if (!readCallArguments(p, openPosition(p, entry), entry.argumentCount, CallForm::Lenient)) return;
+void numericFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  const int first = e.formula.nextSlot;
+  if (!readCallArguments(e, openPosition(e, entry), entry.argumentCount, CallForm::Lenient)) return;
   const auto args =
-      std::span<const float>(p.formula.operandSlots)
+      std::span<const float>(e.formula.operandSlots)
           .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(entry.argumentCount));
-  storeCallValue(p, first, entry.compute(args));
+  storeCallValue(e, first, entry.compute(args));
 }
 
 }  // namespace tg

@@ -33,9 +33,9 @@ double asSingle(double x) {
 }
 
 // The cell's number as its text reads, before rounding to single precision.
-double cellNumber(const Program& p, int row, int col) {
+double cellNumber(const FormulaEngine& e, int row, int col) {
   checkCellIndex(row, col);
-  return textValue(p.sheet.cellText[row][col]);
+  return textValue(e.sheet.cellText[row][col]);
 }
 
 // A cell counts when its value is not 0; a 0 only when typed bare, every
@@ -47,16 +47,16 @@ bool counted(const std::string& text, double value) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
-RangeTotals visitRange(const Program& p) {
-  const FormulaState& f = p.formula;
+RangeTotals visitRange(const FormulaEngine& e) {
+  const FormulaState& f = e.formula;
   RangeTotals t;
   for (int c = f.refCol; c <= f.rangeLastCol; ++c) {
     for (int r = f.refRow; r <= f.rangeLastRow; ++r) {
       // The sum is rounded once per cell, as the call's slot receives it;
       // the extremes are single-precision variables.
-      const double number = cellNumber(p, r, c);
+      const double number = cellNumber(e, r, c);
       const double v = asSingle(number);
-      const std::string& text = p.sheet.cellText[r][c];
+      const std::string& text = e.sheet.cellText[r][c];
       t.sum = asSingle(t.sum + number);
       t.length += static_cast<double>(text.size());
       if (counted(text, number)) ++t.count;
@@ -69,10 +69,10 @@ RangeTotals visitRange(const Program& p) {
 }
 
 // The range after a function's name; one cell given alone is both corners.
-bool readFormulaRange(Program& p, int openPos) {
-  FormulaState& f = p.formula;
-  const bool twoCorners = readRangeArgument(p, openPos);
-  if (!f.formulaError.empty()) return false;
+bool readFormulaRange(FormulaEngine& e, int openPos) {
+  FormulaState& f = e.formula;
+  const bool twoCorners = readRangeArgument(e, openPos);
+  if (f.formulaError) return false;
   if (!twoCorners) {
     f.refRow = f.rangeLastRow;
     f.refCol = f.rangeLastCol;
@@ -82,15 +82,15 @@ bool readFormulaRange(Program& p, int openPos) {
 
 }  // namespace
 
-void rangeFunction(Program& p, const FunctionEntry& entry) {
-  FormulaState& f = p.formula;
+void rangeFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  FormulaState& f = e.formula;
   const int first = f.nextSlot;
-  if (!readFormulaRange(p, openPosition(p, entry))) return;  // the walk stops on the reader's error
-  const RangeTotals t = visitRange(p);
+  if (!readFormulaRange(e, openPosition(e, entry))) return;  // the walk stops on the reader's error
+  const RangeTotals t = visitRange(e);
   // A range whose first corner lies past its second visits no cell; its
   // extremes are the first corner's value.
   auto extreme = [&](double found) {
-    return t.anyCell ? found : checkedSingle(cellNumber(p, f.refRow, f.refCol));
+    return t.anyCell ? found : checkedSingle(cellNumber(e, f.refRow, f.refCol));
   };
   double value = 0;
   switch (entry.statistic) {
@@ -99,7 +99,7 @@ void rangeFunction(Program& p, const FunctionEntry& entry) {
       break;
     case RangeStatistic::Average:
       if (t.count <= 0) {
-        reportFormulaError(p);
+        reportFormulaError(e);
         return;
       }
       value = t.sum / t.count;
@@ -117,7 +117,7 @@ void rangeFunction(Program& p, const FunctionEntry& entry) {
       value = t.length;
       break;
   }
-  storeCallValue(p, first, value);
+  storeCallValue(e, first, value);
 }
 
 }  // namespace tg

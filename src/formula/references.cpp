@@ -1,6 +1,7 @@
 #include "formula/references.h"
 
 #include "formula/fault_check.h"
+#include "sheet/number_recognition.h"
 #include "sheet/round_half_even.h"
 #include "sheet/text_value.h"
 
@@ -19,19 +20,8 @@ std::size_t digitRunEnd(std::string_view text, std::size_t from) {
   return from;
 }
 
-bool textReadsAsNumber(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return false;
-  for (std::size_t i = first; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == 'E' || c == 'D') continue;
-    if (c < '+' || c > '9' || c == '/' || c == ',') return false;
-  }
-  return true;
-}
-
-void readFormulaReference(Program& p) {
-  FormulaState& f = p.formula;
+void readFormulaReference(FormulaEngine& e) {
+  FormulaState& f = e.formula;
   const std::string& w = f.workFormula;
   const std::size_t columnAt = static_cast<std::size_t>(f.scanPos - 1);
   std::size_t i = columnAt;
@@ -42,63 +32,80 @@ void readFormulaReference(Program& p) {
   f.scanPos = static_cast<int>(i) + 1;
   f.refCol = static_cast<std::int16_t>(w[columnAt] - 'A');
   f.refRow = rowFromText(std::string_view(w).substr(rowAt, i - rowAt));
-  fetchCellValue(p, f.refRow, f.refCol);
+  fetchCellValue(e, f.refRow, f.refCol);
   ++f.nextSlot;
 }
 
-void fetchCellValue(Program& p, int row, int col) {
-  FormulaState& f = p.formula;
+void fetchCellValue(FormulaEngine& e, int row, int col) {
+  FormulaState& f = e.formula;
   if (row > kMaxRow || col > kMaxCol) {
-    f.formulaError = "ERROR";
+    f.formulaError = {FormulaErrorReason::Error};
     return;
   }
   checkCellIndex(row, col);  // a negative index, from an argument such as -A1
-  const std::string& text = p.sheet.cellText[row][col];
-  if (text == kBlankCellText || (p.sheet.cellFormula[row][col].empty() && !textReadsAsNumber(text))) {
-    f.formulaError = "EMPTY CELL";
+  const std::string& text = e.sheet.cellText[row][col];
+  if (text == kBlankCellText || (e.sheet.cellFormula[row][col].empty() && !readsAsNumber(text))) {
+    f.formulaError = {FormulaErrorReason::EmptyCell};
     return;
   }
   operandSlot(f, f.nextSlot) = checkedSingle(textValue(text));
 }
 
-bool readRangeArgument(Program& p, int openPos) {
-  FormulaState& f = p.formula;
-  std::string& w = f.workFormula;
-  if (openPos < 1 || openPos > static_cast<int>(w.size())) {
-    f.formulaError = "ERROR";
-    return false;
-  }
-  w[static_cast<std::size_t>(openPos - 1)] = '|';
+RangeScan scanRange(std::string_view text, std::size_t from) {
+  RangeScan scan;
   std::string rowText;
-  bool cell = false, twoCorners = false;
+  bool cell = false;
   int column = 0;
-  for (std::size_t i = static_cast<std::size_t>(openPos); i < w.size(); ++i) {
-    const char c = w[i];
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
     if (isCapital(c)) {
       cell = true;
       column = c - 'A';
     } else if (!cell) {
-      f.formulaError = "Bad Cell ref";
-      return false;
-    } else if (c == '.' && i + 1 < w.size() && w[i + 1] == '.') {
+      scan.error = FormulaErrorReason::BadCellRef;
+      return scan;
+    } else if (c == '.' && i + 1 < text.size() && text[i + 1] == '.') {
       // the first point of ".."
     } else if (c == '.' || c == ',') {
-      f.refCol = static_cast<std::int16_t>(column);
-      f.refRow = rowFromText(rowText);
+      scan.firstCol = static_cast<std::int16_t>(column);
+      scan.firstRow = rowFromText(rowText);
       rowText.clear();
-      twoCorners = true;
+      scan.twoCorners = true;
     } else if (c == ')') {
-      f.rangeLastCol = static_cast<std::int16_t>(column);
-      f.rangeLastRow = rowFromText(rowText);
-      w[i] = '|';
-      f.scanPos = static_cast<int>(i) + 2;
-      return twoCorners;
+      scan.lastCol = static_cast<std::int16_t>(column);
+      scan.lastRow = rowFromText(rowText);
+      scan.closeAt = i;
+      return scan;
     } else {
       rowText.push_back(c);
     }
   }
-  f.formulaError = "ERROR";
-  return false;
+  scan.error = FormulaErrorReason::Error;
+  return scan;
+}
+
+bool readRangeArgument(FormulaEngine& e, int openPos) {
+  FormulaState& f = e.formula;
+  std::string& w = f.workFormula;
+  if (openPos < 1 || openPos > static_cast<int>(w.size())) {
+    f.formulaError = {FormulaErrorReason::Error};
+    return false;
+  }
+  w[static_cast<std::size_t>(openPos - 1)] = '|';
+  const RangeScan scan = scanRange(w, static_cast<std::size_t>(openPos));
+  if (scan.twoCorners) {
+    f.refRow = scan.firstRow;
+    f.refCol = scan.firstCol;
+  }
+  if (scan.error != FormulaErrorReason::None) {
+    f.formulaError = {scan.error};
+    return false;
+  }
+  f.rangeLastRow = scan.lastRow;
+  f.rangeLastCol = scan.lastCol;
+  w[scan.closeAt] = '|';
+  f.scanPos = static_cast<int>(scan.closeAt) + 2;
+  return scan.twoCorners;
 }
 
 }  // namespace tg

@@ -8,7 +8,6 @@
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
 #include "formula/function_handlers.h"
-#include "sheet/number_text.h"
 #include "formula/references.h"
 #include "sheet/round_half_even.h"
 
@@ -21,56 +20,52 @@ constexpr double kLowestTone = 37, kHighestTone = 32767, kLongestTone = 65535;
 
 // @COLOR(A1,14), @COLOR(A1..14), @COLOR(A1,B14): the first corner is the
 // cell, the second corner's row number the colour.
-void colourFunction(Program& p, const FunctionEntry& entry) {
-  FormulaState& f = p.formula;
+void colourFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  FormulaState& f = e.formula;
   const int first = f.nextSlot;
-  const bool twoCorners = readRangeArgument(p, openPosition(p, entry));
-  if (!f.formulaError.empty()) return;
+  const bool twoCorners = readRangeArgument(e, openPosition(e, entry));
+  if (f.formulaError) return;
   if (!twoCorners) {
-    reportWrongArgumentCount(p);
+    reportFormulaError(e, FormulaErrorReason::WrongArgumentCount);
     return;
   }
   checkCellIndex(f.refRow, f.refCol);
   const int colour = f.rangeLastRow;
   if (colour < 0 || colour > kHighestColour) {
-    reportIncorrectValues(p);
+    reportFormulaError(e, FormulaErrorReason::IncorrectValues);
     return;
   }
   f.pendingColours.push_back({f.refRow, f.refCol, colour});
-  storeCallValue(p, first, colour);
+  storeCallValue(e, first, colour);
 }
 
 // @SOUND(frequency, duration in clock ticks); its value is the frequency.
-void soundFunction(Program& p, const FunctionEntry& entry) {
-  const int first = p.formula.nextSlot;
-  if (!readCallArguments(p, openPosition(p, entry), entry.argumentCount, CallForm::Lenient)) return;
-  const float frequency = p.formula.operandSlots[static_cast<std::size_t>(first)];
+void soundFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  const int first = e.formula.nextSlot;
+  if (!readCallArguments(e, openPosition(e, entry), entry.argumentCount, CallForm::Lenient)) return;
+  const float frequency = e.formula.operandSlots[static_cast<std::size_t>(first)];
   const double hertz = roundHalfEven(frequency);
-  const double ticks = roundHalfEven(p.formula.operandSlots[static_cast<std::size_t>(first + 1)]);
+  const double ticks = roundHalfEven(e.formula.operandSlots[static_cast<std::size_t>(first + 1)]);
   if (!(hertz >= kLowestTone && hertz <= kHighestTone && ticks >= 0 && ticks <= kLongestTone))
     throw EvaluationFault("tone out of range");
-  p.platform.tone(static_cast<int>(hertz), static_cast<int>(ticks));
-  storeCallValue(p, first, frequency);
+  e.display.tone(static_cast<int>(hertz), static_cast<int>(ticks));
+  storeCallValue(e, first, frequency);
 }
 
 // @ITER(new value, old value, tolerance): the recalculation sweeps again
 // until the two values agree within the tolerance; the last @ITER of a
 // sweep decides. Its value is the new value.
-void iterateFunction(Program& p, const FunctionEntry& entry) {
-  FormulaState& f = p.formula;
+void iterateFunction(FormulaEngine& e, const FunctionEntry& entry) {
+  FormulaState& f = e.formula;
   const int first = f.nextSlot;
-  if (!readCallArguments(p, openPosition(p, entry), entry.argumentCount, CallForm::Lenient)) return;
+  if (!readCallArguments(e, openPosition(e, entry), entry.argumentCount, CallForm::Lenient)) return;
   const float newValue = f.operandSlots[static_cast<std::size_t>(first)];
   const float oldValue = f.operandSlots[static_cast<std::size_t>(first + 1)];
   const float tolerance = f.operandSlots[static_cast<std::size_t>(first + 2)];
-  f.iterateAgain = 1;
-  Console& con = p.console;
-  con.writeAt(3, 1, kBlankLine);
-  con.locate(3, 1);
-  con.printLine("v1=" + printedNumber(newValue) + " v2=" + printedNumber(oldValue) +
-                " Tolerance=" + printedNumber(tolerance));
-  if (std::fabs(checkedSingle(double(newValue) - oldValue)) < tolerance) f.iterateAgain = 0;
-  storeCallValue(p, first, newValue);
+  f.iterateAgain = true;
+  e.display.iteration(newValue, oldValue, tolerance);
+  if (std::fabs(checkedSingle(double(newValue) - oldValue)) < tolerance) f.iterateAgain = false;
+  storeCallValue(e, first, newValue);
 }
 
 }  // namespace tg

@@ -33,28 +33,28 @@ float property(const SteamState& s, char letter) {
 
 }  // namespace
 
-void steamPropertyCall(Program& p) {
-  FormulaState& f = p.formula;
+void steamPropertyCall(FormulaEngine& e) {
+  FormulaState& f = e.formula;
   const std::size_t letterAt = static_cast<std::size_t>(f.scanPos - 1);
   const char wanted = f.workFormula[letterAt];
   const std::size_t modeAt = letterAt + 2;
   const std::size_t open = f.workFormula.find('(', modeAt);
   if (open == std::string::npos || open - modeAt > kLongestMode) {
-    reportFormulaError(p);
+    reportFormulaError(e);
     return;
   }
   const std::string mode = f.workFormula.substr(modeAt, open - modeAt);
 
   const int k = f.nextSlot;
-  const bool closed = readArguments(p, static_cast<int>(open) + 1);
+  const bool closed = readArguments(e, static_cast<int>(open) + 1);
   const int given = f.nextSlot - k;
   f.nextSlot = k;
-  if (!closed || !f.formulaError.empty()) {
-    reportFormulaError(p);
+  if (!closed || f.formulaError) {
+    reportFormulaError(e);
     return;
   }
   if (given < argumentsNeeded(mode)) {
-    reportIncorrectValues(p);
+    reportFormulaError(e, FormulaErrorReason::IncorrectValues);
     return;
   }
   const float firstValue = f.operandSlots[static_cast<std::size_t>(k)];
@@ -64,7 +64,7 @@ void steamPropertyCall(Program& p) {
   switch (mode.empty() ? '\0' : mode[0]) {
     case 'P':
       if (firstValue <= 0) {
-        reportIncorrectValues(p);
+        reportFormulaError(e, FormulaErrorReason::IncorrectValues);
         return;
       }
       state.P = firstValue;
@@ -76,17 +76,17 @@ void steamPropertyCall(Program& p) {
       state.H = firstValue;
       break;
     default:
-      reportIncorrectValues(p);
+      reportFormulaError(e, FormulaErrorReason::IncorrectValues);
       return;
   }
   steamProperties(mode, state);
   if (state.errorCode != 0) {
-    reportIncorrectValues(p);
+    reportFormulaError(e, FormulaErrorReason::IncorrectValues);
     return;
   }
   // The arguments past the first were read and are given back.
   f.nextSlot = k + given;
-  storeCallValue(p, k, property(state, wanted));
+  storeCallValue(e, k, property(state, wanted));
 }
 
 }  // namespace tg

@@ -4,12 +4,12 @@
 // steamProperties unchanged; its first letter names the first argument.
 #pragma once
 
-#include "sheet/program.h"
+#include "formula/formula_engine.h"
 
 namespace tg {
 
 // At scanPos on the letter (P, T, H, S or V); stores the property in slot
 // nextSlot, or reports "Incorrect values" or " ERROR in Formula ".
-void steamPropertyCall(Program& p);
+void steamPropertyCall(FormulaEngine& e);
 
 }  // namespace tg

@@ -8,7 +8,6 @@ namespace tg {
 
 namespace {
 constexpr const char* kHelpFileName = "HELP.DOC";
-constexpr int kFileNotFound = 53;
 // A line wraps at 80 columns and scrolls through the 24 rows of the help
 // page, so of a longer line only its last rows can still be seen. Dropping
 // whole rows from its front shows the same page and keeps a file that is

@@ -8,7 +8,7 @@
 
 #include "help/help_file.h"
 #include "input/key_reader.h"
-#include "input/main_loop.h"
+#include "screen/draw.h"
 #include "platform/failure.h"
 #include "platform/key.h"
 
@@ -38,79 +38,85 @@ void freshPage(Console& con) {
   con.setPrintRegion(1, kScrollBottom);
 }
 
+// What the viewer's steps work on.
+struct Viewer {
+  Ui& ui;
+  HelpState& help;
+};
+
 // Each line read scrolls in at the bottom, until helpShowUpTo is reached.
-void showLines(Program& p) {
-  HelpState& h = p.help;
+void showLines(Viewer& v) {
+  HelpState& h = v.help;
   while (!helpFileAtEnd(h) && h.helpLinesShown < h.helpShowUpTo) {
-    p.console.print(readHelpLine(h));
-    p.console.newLine();
+    v.ui.console.print(readHelpLine(h));
+    v.ui.console.newLine();
     ++h.helpLinesShown;
   }
 }
 
-void openAt(Program& p, int linesToSkip, int showUpTo) {
-  HelpState& h = p.help;
+void openAt(Viewer& v, int linesToSkip, int showUpTo) {
+  HelpState& h = v.help;
   openHelpFile(h);
   h.helpOpen = true;
   for (int i = 0; i < linesToSkip && !helpFileAtEnd(h); ++i) readHelpLine(h);
   h.helpLinesShown = linesToSkip;
   h.helpShowUpTo = showUpTo;
-  showLines(p);
+  showLines(v);
 }
 
-void showFirstPage(Program& p) { openAt(p, 0, kPageLength); }
+void showFirstPage(Viewer& v) { openAt(v, 0, kPageLength); }
 
-void closeAndClear(Program& p) {
-  p.help.file.close();
-  p.help.helpOpen = false;
-  freshPage(p.console);
+void closeAndClear(Viewer& v) {
+  v.help.file.close();
+  v.help.helpOpen = false;
+  freshPage(v.ui.console);
 }
 
 // PgUp: the page before the one just shown, read again from the start.
-void previousPage(Program& p) {
-  const int end = p.help.helpLinesShown - kPageLength;
-  closeAndClear(p);
+void previousPage(Viewer& v) {
+  const int end = v.help.helpLinesShown - kPageLength;
+  closeAndClear(v);
   const int skip = end - kPageLength;
   if (end <= kPageLength || skip < 1) {
-    showFirstPage(p);
+    showFirstPage(v);
   } else {
-    openAt(p, skip, end);
+    openAt(v, skip, end);
   }
 }
 
-void moreLines(Program& p, int count) {
-  if (helpFileAtEnd(p.help)) {
-    p.console.locate(kScrollBottom, 30);
-    p.console.print("End of file.");
+void moreLines(Viewer& v, int count) {
+  if (helpFileAtEnd(v.help)) {
+    v.ui.console.locate(kScrollBottom, 30);
+    v.ui.console.print("End of file.");
     return;
   }
-  p.help.helpShowUpTo += count;
-  showLines(p);
+  v.help.helpShowUpTo += count;
+  showLines(v);
 }
 
 // Returns on Esc. Extended keys count by their scan code, so the capitals
 // P, Q, I and G act as Down, PgDn, PgUp and Home.
-void keyLoop(Program& p) {
+void keyLoop(Viewer& v) {
   for (;;) {
-    switch (waitForKey(p).code) {
+    switch (waitForKey(v.ui).code) {
       case ascii::Esc:
         return;
       case scan::Down:
-        moreLines(p, 1);
+        moreLines(v, 1);
         break;
       case scan::PgDn:
-        moreLines(p, kPageLength);
+        moreLines(v, kPageLength);
         break;
       case scan::Home:
-        closeAndClear(p);
-        showFirstPage(p);
+        closeAndClear(v);
+        showFirstPage(v);
         break;
       case scan::PgUp:
-        previousPage(p);
+        previousPage(v);
         break;
       default:
-        p.console.print("Please press appropriate key.");
-        p.console.newLine();
+        v.ui.console.print("Please press appropriate key.");
+        v.ui.console.newLine();
         break;
     }
   }
@@ -126,9 +132,9 @@ void showSheetPage(Console& con) {
 // Every caller (sheet, menus, line editor) gets a missing help file reported
 // on row 3 and carries on: from a prompt nothing typed so far is lost. The
 // caller's colours come back as they were.
-void helpViewer(Program& p) {
-  Console& con = p.console;
-  HelpState& h = p.help;
+void helpViewer(Ui& ui, HelpState& h, const FileState& files) {
+  Console& con = ui.console;
+  Viewer v{ui, h};
   const int foreground = con.foreground(), background = con.background();
   con.setActivePage(kHelpPage);
   con.setShownPage(kHelpPage);
@@ -140,9 +146,9 @@ void helpViewer(Program& p) {
       con.locate(h.helpCursorRow, h.helpCursorCol);
     } else {
       freshPage(con);
-      showFirstPage(p);
+      showFirstPage(v);
     }
-    keyLoop(p);
+    keyLoop(v);
     h.helpCursorRow = static_cast<std::int16_t>(con.cursorRow());
     h.helpCursorCol = static_cast<std::int16_t>(con.cursorCol());
     con.resetPrintRegion();
@@ -151,24 +157,24 @@ void helpViewer(Program& p) {
     h.file.close();
     h.helpOpen = false;
     con.resetPrintRegion();
-    helpFailureHandler(p);
+    helpFailureHandler(ui, files);
   }
   con.setColour(foreground, background);
 }
 
-void helpFailureHandler(Program& p) {
-  Console& con = p.console;
+void helpFailureHandler(Ui& ui, const FileState& files) {
+  Console& con = ui.console;
   showSheetPage(con);
   con.setCursorVisible(false);
   con.setColour(14, 4);
-  con.writeAt(3, 1, " Help file not found on " + p.files.currentDrive + p.files.currentPath);
+  con.writeAt(3, 1, " Help file not found on " + files.currentDrive + files.currentPath);
 }
 
-void helpFromSheet(Program& p) {
-  helpViewer(p);
+void helpFromSheet(Ui& ui, HelpState& help, const FileState& files) {
+  helpViewer(ui, help, files);
   // The next turn of the main loop takes the cursor cell's snapshot anew
   // from the screen, so the cell must not be left highlighted.
-  restoreCursorHighlight(p);
+  restoreCursorHighlight(ui);
 }
 
 }  // namespace tg

@@ -1,12 +1,15 @@
 // Labels and numbers typed into the cursor cell, F2 on a plain cell, Del.
 #pragma once
 
-#include "sheet/program.h"
+#include <string>
+
+#include "ui/ui.h"
 
 namespace tg {
 
-void enterLabelOrNumber(Program& p);  // starting text in p.keys.keyText
-void editCellText(Program& p);
-void eraseCell(Program& p);
+// The entry starts with `startText` (the key typed, or the cell's text for F2).
+void enterLabelOrNumber(Ui& ui, const std::string& startText);
+void editCellText(Ui& ui);
+void eraseCell(Ui& ui);
 
 }  // namespace tg

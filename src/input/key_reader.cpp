@@ -22,53 +22,43 @@ std::string timeText(const ClockReading& now) {
 }
 
 // Fills the key state from one event.
-void storeKey(Program& p, KeyEvent key, int letterShift) {
-  KeyState& k = p.keys;
-  k.keyCode = key.code;
-  if (key.extended) {
-    k.extKeyChar = std::string(1, static_cast<char>(key.code));
-    k.keyText = std::string(1, '\0') + k.extKeyChar;
-  } else {
-    int code = key.code > 96 ? key.code - letterShift : key.code;
-    k.extKeyChar.clear();
-    k.keyText = std::string(1, static_cast<char>(code));
-  }
+void storeKey(KeyState& k, KeyEvent key, int letterShift) {
+  k.key = key;
+  k.letter = key.extended ? '\0' : static_cast<char>(key.code > 96 ? key.code - letterShift : key.code);
 }
 
-void readKeyShifted(Program& p, int letterShift) {
-  p.keys.keyText.clear();
-  p.keys.extKeyChar.clear();
-  p.keys.keyCode = 0;
-  Console& con = p.console;
+const KeyState& readKeyShifted(Ui& ui, int letterShift) {
+  ui.keys = {};
+  Console& con = ui.console;
   con.setColour(7, 0);
-  con.writeAt(3, 50, p.sheet.recalcIndicator);
+  con.writeAt(3, 50, ui.sheet.recalcIndicator);
   con.locate(3, 58);
-  con.print(dateText(p.platform.now()));
+  con.print(dateText(ui.platform.now()));
   // The clock ticks only here, while the reader waits.
   int shownSecond = -1;
   for (;;) {
-    if (auto key = p.platform.waitKey(kClockPoll)) {
-      storeKey(p, *key, letterShift);
-      return;
+    if (auto key = ui.platform.waitKey(kClockPoll)) {
+      storeKey(ui.keys, *key, letterShift);
+      return ui.keys;
     }
-    ClockReading now = p.platform.now();
+    ClockReading now = ui.platform.now();
     if (now.second != shownSecond) {
       shownSecond = now.second;
-      showClock(p);
+      showClock(ui);
     }
   }
 }
 
 }  // namespace
 
-void readKey(Program& p) { readKeyShifted(p, 0); }
-void readKeyUpper(Program& p) { readKeyShifted(p, 32); }
+const KeyState& readKey(Ui& ui) { return readKeyShifted(ui, 0); }
+const KeyState& readKeyUpper(Ui& ui) { return readKeyShifted(ui, 32); }
 
-void showClock(Program& p) { p.console.writeAt(3, 72, timeText(p.platform.now())); }
+void showClock(Ui& ui) { ui.console.writeAt(3, 72, timeText(ui.platform.now())); }
 
-KeyEvent waitForKey(Program& p) {
+KeyEvent waitForKey(Ui& ui) {
   for (;;) {
-    if (auto key = p.platform.waitKey(std::chrono::milliseconds(1000))) return *key;
+    if (auto key = ui.platform.waitKey(std::chrono::milliseconds(1000))) return *key;
   }
 }
 

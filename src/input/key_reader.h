@@ -2,15 +2,16 @@
 // and the date on row 3 and runs the clock while it waits.
 #pragma once
 
-#include "sheet/program.h"
+#include "ui/ui.h"
 
 namespace tg {
 
-void readKey(Program& p);       // letters as typed
-void readKeyUpper(Program& p);  // codes above 96 moved down by 32
-void showClock(Program& p);
+// The key read goes into ui.keys, which is also returned.
+const KeyState& readKey(Ui& ui);       // letters as typed
+const KeyState& readKeyUpper(Ui& ui);  // codes above 96 moved down by 32
+void showClock(Ui& ui);
 // Waits for one key with the clock standing still (editor, viewer, error
 // handler).
-KeyEvent waitForKey(Program& p);
+KeyEvent waitForKey(Ui& ui);
 
 }  // namespace tg

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "help/help_viewer.h"
 #include "input/key_reader.h"
 #include "platform/key.h"
 
@@ -15,7 +14,7 @@ namespace {
 constexpr std::size_t kMaxShownPrompt = 70;
 
 struct Editor {
-  Program& p;
+  Ui& ui;
   std::string shownPrompt;
   const std::string& title;
   int letterShift;
@@ -26,11 +25,11 @@ struct Editor {
   std::size_t windowStart = 0, windowEnd = 0;
 
   void drawTitle() {
-    p.console.writeAt(3, 1, title + "  " + (insertMode ? "Ins ON " : "Ins OFF"));
+    ui.console.writeAt(3, 1, title + "  " + (insertMode ? "Ins ON " : "Ins OFF"));
   }
 
   void drawInput() {
-    Console& con = p.console;
+    Console& con = ui.console;
     con.setCursorVisible(false);
     const std::size_t room = 79 - shownPrompt.size();
     std::size_t offset = position;
@@ -79,7 +78,7 @@ struct Editor {
           return true;
         case ascii::Backspace:
           if (position == 0) {
-            p.platform.beep();
+            ui.platform.beep();
           } else {
             buffer.erase(--position, 1);
           }
@@ -98,7 +97,7 @@ struct Editor {
         break;
       case scan::Left:
         if (position == 0) {
-          p.platform.beep();
+          ui.platform.beep();
         } else {
           --position;
         }
@@ -122,10 +121,10 @@ struct Editor {
         drawTitle();
         break;
       case scan::F1:
-        helpViewer(p);
-        p.console.setActivePage(0);
-        p.console.setShownPage(0);
-        p.console.setForeground(10);
+        ui.showHelp();
+        ui.console.setActivePage(0);
+        ui.console.setShownPage(0);
+        ui.console.setForeground(10);
         break;
       default:
         break;
@@ -136,13 +135,12 @@ struct Editor {
 
 }  // namespace
 
-void editLine(Program& p, const std::string& prompt, std::string& text, const std::string& title,
-              int letterShift, std::int16_t& endKeyCode, std::string& endExtChar) {
-  Editor ed{p, prompt.substr(0, kMaxShownPrompt), title, letterShift, title == "FORMULA", text};
+EditResult editLine(Ui& ui, const std::string& prompt, std::string text, const EditRules& rules) {
+  Editor ed{ui, prompt.substr(0, kMaxShownPrompt), rules.title, rules.letterShift, rules.formula, text};
   ed.position = ed.buffer.size();
   ed.windowEnd = ed.buffer.size();
 
-  Console& con = p.console;
+  Console& con = ui.console;
   con.setForeground(10);
   con.setCursorVisible(false);
   con.writeAt(3, 1, std::string(80, ' '));
@@ -151,15 +149,13 @@ void editLine(Program& p, const std::string& prompt, std::string& text, const st
   KeyEvent key;
   do {
     ed.drawInput();
-    key = waitForKey(p);
+    key = waitForKey(ui);
   } while (!ed.apply(key));
 
   con.setCursorVisible(false);
   con.writeAt(3, 1, std::string(80, ' '));
-  endKeyCode = key.code;
-  endExtChar.clear();
-  if (key.extended) endExtChar = std::string(1, static_cast<char>(key.code));
-  if (!(key.code == ascii::Esc && !key.extended)) text = ed.buffer;
+  if (key == keys::Esc) return {std::move(text), key};
+  return {std::move(ed.buffer), key};
 }
 
 }  // namespace tg

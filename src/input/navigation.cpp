@@ -7,14 +7,15 @@
 
 namespace tg {
 
-void moveCursor(Program& p) {
-  Sheet& s = p.sheet;
+void moveCursor(Ui& ui, KeyEvent key) {
+  Sheet& s = ui.sheet;
   const int oldTop = s.windowTopRow, oldLeft = s.windowLeftCol;
   enum class Redraw { None, Rows, Window } redraw = Redraw::None;
   auto setTop = [&](int top) { s.windowTopRow = static_cast<std::int16_t>(std::clamp(top, 0, kMaxWindowTop)); };
   auto setLeft = [&](int left) { s.windowLeftCol = static_cast<std::int16_t>(std::clamp(left, 0, kMaxWindowLeft)); };
 
-  switch (p.keys.keyCode) {
+  if (!key.extended) return;
+  switch (key.code) {
     case scan::Down:
       if (s.cursorRow < kMaxRow) {
         ++s.cursorRow;
@@ -81,8 +82,13 @@ void moveCursor(Program& p) {
     default:
       break;
   }
-  if (redraw == Redraw::Rows) redrawRows(p);
-  if (redraw == Redraw::Window) redrawWindow(p);
+  if (redraw == Redraw::Rows) redrawRows(ui);
+  if (redraw == Redraw::Window) redrawWindow(ui);
+}
+
+void finishOnSheet(Ui& ui, KeyEvent lastKey) {
+  restoreCursorHighlight(ui);
+  moveCursor(ui, lastKey);
 }
 
 }  // namespace tg

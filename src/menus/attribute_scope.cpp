@@ -1,30 +1,35 @@
 #include "menus/attribute_scope.h"
 
-#include "input/key_reader.h"
+#include "input/question.h"
 #include "screen/draw.h"
 
 namespace tg {
 
-std::optional<AttributeScope> askAttributeScope(Program& p, const std::string& question) {
-  Console& con = p.console;
-  for (;;) {
+std::optional<AttributeScope> askAttributeScope(Ui& ui, const std::string& question) {
+  auto show = [&] {
+    Console& con = ui.console;
     con.setColour(7, 0);
     con.writeAt(1, 1, kBlankLine);
     con.locate(1, 1);
     con.print(question);
-    readKeyUpper(p);
-    if (isEscape(p.keys)) return std::nullopt;
-    if (p.keys.keyText == "O") return AttributeScope::OneCell;
-    if (p.keys.keyText == "R") return AttributeScope::EntireRow;
-    if (p.keys.keyText == "C") return AttributeScope::EntireColumn;
+  };
+  switch (askLetter(ui, {show, "ORC"}).value_or('\0')) {
+    case 'O':
+      return AttributeScope::OneCell;
+    case 'R':
+      return AttributeScope::EntireRow;
+    case 'C':
+      return AttributeScope::EntireColumn;
+    default:
+      return std::nullopt;
   }
 }
 
-void changeAttributes(Program& p, AttributeScope scope, const std::function<float(float)>& change) {
-  Sheet& s = p.sheet;
+void changeAttributes(Ui& ui, AttributeScope scope, const std::function<float(float)>& change) {
+  Sheet& s = ui.sheet;
   auto changeCell = [&](int row, int col) {
     s.attr(row, col) = change(s.attr(row, col));
-    drawCell(p, row, col, false);  // cells outside the window are skipped
+    drawCell(ui, row, col, false);  // cells outside the window are skipped
   };
   switch (scope) {
     case AttributeScope::OneCell:

@@ -8,18 +8,18 @@
 #include <optional>
 #include <string>
 
-#include "sheet/program.h"
+#include "ui/ui.h"
 
 namespace tg {
 
 enum class AttributeScope { OneCell, EntireRow, EntireColumn };
 
 // Asks `question` on row 1 until O, R or C is typed; nothing after Esc.
-std::optional<AttributeScope> askAttributeScope(Program& p, const std::string& question);
+std::optional<AttributeScope> askAttributeScope(Ui& ui, const std::string& question);
 
 // Gives every cell of the scope the attribute `change` makes of its old one
 // and draws it. A row or column is the whole sheet's, not the used extent's,
 // taken in increasing order.
-void changeAttributes(Program& p, AttributeScope scope, const std::function<float(float)>& change);
+void changeAttributes(Ui& ui, AttributeScope scope, const std::function<float(float)>& change);
 
 }  // namespace tg

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "sheet/number_text.h"
 #include "input/line_editor.h"
-#include "input/main_loop.h"
+#include "input/navigation.h"
 #include "menus/attribute_scope.h"
 #include "menus/colour_format.h"
+#include "sheet/number_text.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -21,8 +21,8 @@ constexpr double kLowestColour = 1, kHighestColour = 31, kDefaultColour = 7;
 
 // Row 1: the numbers 1 to 15, each in its own colour; after a refused
 // answer also the range that is accepted.
-void showPalette(Program& p, bool afterRefusal) {
-  Console& con = p.console;
+void showPalette(Ui& ui, bool afterRefusal) {
+  Console& con = ui.console;
   con.setColour(7, 0);
   con.writeAt(1, 1, kBlankLine);
   con.locate(1, 1);
@@ -40,33 +40,35 @@ void showPalette(Program& p, bool afterRefusal) {
 // The colour number typed at "SELECT ONE ", 0 or empty giving 7; nothing
 // after Esc. Numbers outside 1..31 would leave the colour part out of
 // range or spill into the format part, so they are refused and asked again.
-std::optional<float> askColour(Program& p) {
+// `endKey` is the key that ended the answer.
+std::optional<float> askColour(Ui& ui, KeyEvent& endKey) {
   bool refused = false;
   for (;;) {
-    showPalette(p, refused);
-    std::string answer;
-    editLine(p, "SELECT ONE ", answer, kBlankTitle, 0, p.keys.keyCode, p.keys.extKeyChar);
-    if (isEscape(p.keys)) return std::nullopt;
-    double v = textValue(answer);
+    showPalette(ui, refused);
+    const EditResult answer = editLine(ui, "SELECT ONE ", "", {kBlankTitle, 0});
+    endKey = answer.endKey;
+    if (answer.escaped()) return std::nullopt;
+    double v = textValue(answer.text);
     if (v == 0) v = kDefaultColour;
     if (v >= kLowestColour && v <= kHighestColour) return static_cast<float>(v);
-    errorTone(p);
+    ui.errorTone();
     refused = true;
   }
 }
 
 }  // namespace
 
-void colourCommand(Program& p) {
-  if (auto scope = askAttributeScope(p, kColourQuestion)) {
-    if (auto colour = askColour(p)) {
-      p.screen.cursorCellSnapshot = p.sheet.cursorText();
-      changeAttributes(p, *scope, [&](float attr) { return withColour(attr, *colour); });
-      p.console.setColour(7, 0);
-      p.console.writeAt(2, 1, kBlankLine);
+void colourCommand(Ui& ui) {
+  KeyEvent lastKey = keys::Esc;
+  if (auto scope = askAttributeScope(ui, kColourQuestion)) {
+    if (auto colour = askColour(ui, lastKey)) {
+      ui.screen.cursorCellSnapshot = ui.sheet.cursorText();
+      changeAttributes(ui, *scope, [&](float attr) { return withColour(attr, *colour); });
+      ui.console.setColour(7, 0);
+      ui.console.writeAt(2, 1, kBlankLine);
     }
   }
-  finishOnSheet(p);
+  finishOnSheet(ui, lastKey);
 }
 
 }  // namespace tg

@@ -2,11 +2,11 @@
 // commands for one cell, a whole row or a whole column.
 #pragma once
 
-#include "sheet/program.h"
+#include "ui/ui.h"
 
 namespace tg {
 
-void colourCommand(Program& p);
-void formatCommand(Program& p);
+void colourCommand(Ui& ui);
+void formatCommand(Ui& ui);
 
 }  // namespace tg

@@ -2,11 +2,10 @@
 // attribute of one cell, a row or a column and keeps the colour part.
 #include <optional>
 
-#include "input/key_reader.h"
-#include "input/main_loop.h"
+#include "input/navigation.h"
+#include "input/question.h"
 #include "menus/attribute_scope.h"
 #include "menus/colour_format.h"
-#include "sheet/text_value.h"
 
 namespace tg {
 
@@ -17,32 +16,31 @@ constexpr const char* kFormatLine = "1> ###,###.##   2> ##,###,###   3> ######.#
 
 // The format key 1..5 typed under the format line; nothing after Esc.
 // Every other key shows the line again.
-std::optional<int> askFormat(Program& p) {
-  Console& con = p.console;
-  for (;;) {
+std::optional<int> askFormat(Ui& ui) {
+  auto show = [&] {
+    Console& con = ui.console;
     con.setColour(7, 0);
     con.writeAt(2, 1, kBlankLine);
     con.locate(2, 1);
     con.print(kFormatLine);
-    readKeyUpper(p);
-    if (isEscape(p.keys)) return std::nullopt;
-    p.screen.cursorCellSnapshot = p.sheet.cursorText();
-    const double f = textValue(p.keys.keyText);
-    if (f >= 1 && f <= 5) return static_cast<int>(f);
-  }
+  };
+  const auto key = askLetter(ui, {show, "12345"});
+  if (!key) return std::nullopt;
+  ui.screen.cursorCellSnapshot = ui.sheet.cursorText();
+  return *key - '0';
 }
 
 }  // namespace
 
-void formatCommand(Program& p) {
-  if (auto scope = askAttributeScope(p, kFormatQuestion)) {
-    if (auto format = askFormat(p)) {
-      changeAttributes(p, *scope, [&](float attr) { return withFormat(attr, *format); });
-      p.console.setColour(7, 0);
-      p.console.writeAt(2, 1, kBlankLine);
+void formatCommand(Ui& ui) {
+  if (auto scope = askAttributeScope(ui, kFormatQuestion)) {
+    if (auto format = askFormat(ui)) {
+      changeAttributes(ui, *scope, [&](float attr) { return withFormat(attr, *format); });
+      ui.console.setColour(7, 0);
+      ui.console.writeAt(2, 1, kBlankLine);
     }
   }
-  finishOnSheet(p);
+  finishOnSheet(ui, ui.keys.key);
 }
 
 }  // namespace tg

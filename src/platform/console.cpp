@@ -7,22 +7,21 @@
 namespace tg {
 
 namespace {
-constexpr int kIllegalCall = 5;
 
 void checkPosition(int row, int col) {
-  if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) throw Failure(kIllegalCall);
+  if (row < 1 || row > kScreenRows || col < 1 || col > kScreenCols) throw Failure(failures::kIllegalCall);
 }
 }  // namespace
 
 Console::Console() { clearAll(); }
 
 void Console::setActivePage(int page) {
-  if (page < 0 || page >= kPageCount) throw Failure(kIllegalCall);
+  if (page < 0 || page >= kPageCount) throw Failure(failures::kIllegalCall);
   active_ = page;
 }
 
 void Console::setShownPage(int page) {
-  if (page < 0 || page >= kPageCount) throw Failure(kIllegalCall);
+  if (page < 0 || page >= kPageCount) throw Failure(failures::kIllegalCall);
   if (shown_ != page) ++generation_;
   shown_ = page;
 }
@@ -30,7 +29,7 @@ void Console::setShownPage(int page) {
 const Page& Console::page(int page) const { return pages_.at(static_cast<std::size_t>(page)).cells; }
 
 void Console::setColour(int foreground, int background) {
-  if (foreground < 0 || foreground > 31 || background < 0 || background > 15) throw Failure(kIllegalCall);
+  if (foreground < 0 || foreground > 31 || background < 0 || background > 15) throw Failure(failures::kIllegalCall);
   foreground_ = foreground;
   background_ = background % 8;
 }
@@ -100,7 +99,7 @@ void Console::writeAt(int row, int col, std::string_view text) {
 }
 
 void Console::setPrintRegion(int top, int bottom) {
-  if (top < 1 || bottom > kScreenRows || top > bottom) throw Failure(kIllegalCall);
+  if (top < 1 || bottom > kScreenRows || top > bottom) throw Failure(failures::kIllegalCall);
   regionTop_ = top;
   regionBottom_ = bottom;
   locate(top, 1);

@@ -1,12 +1,41 @@
-// Failures that abandon a command. Each carries the failure number that the
-// general error handler shows (5 illegal call, 6 overflow, 9 subscript, 11
-// division by zero, 24..27 printer, 52..76 files and disks).
+// Failures that abandon a command, and the one table of their numbers: the
+// general error handler shows the number, the disk-error report chooses its
+// message by it. Platform code throws Failure where the cause is known and
+// catches it only where a handler belongs.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
 namespace tg {
+
+// Failures of the machine and of the arithmetic.
+namespace failures {
+enum FailureNumber {
+  kIllegalCall = 5,
+  kOverflow = 6,
+  kOutOfMemory = 7,
+  kSubscriptOutOfRange = 9,
+  kDivisionByZero = 11,
+  kOutOfStringSpace = 14,
+  kDeviceTimeout = 24,
+  kDeviceFault = 25,
+  kOutOfPaper = 27,
+};
+}  // namespace failures
+
+// Failures of files and devices (errno -> code in file_service.h).
+enum FileErrorCode {
+  kBadFileNumber = 52,
+  kFileNotFound = 53,
+  kFileDiskError = 57,
+  kDiskFull = 61,
+  kBadFileName = 64,
+  kPermissionDenied = 70,
+  kDiskNotReady = 71,
+  kPathFileAccess = 75,
+  kPathNotFound = 76,
+};
 
 class Failure : public std::runtime_error {
  public:

@@ -16,20 +16,9 @@
 #include <utility>
 #include <vector>
 
-namespace tg {
+#include "platform/failure.h"
 
-// Failure numbers of files and devices.
-enum FileErrorCode {
-  kBadFileNumber = 52,
-  kFileNotFound = 53,
-  kFileDiskError = 57,
-  kDiskFull = 61,
-  kBadFileName = 64,
-  kPermissionDenied = 70,
-  kDiskNotReady = 71,
-  kPathFileAccess = 75,
-  kPathNotFound = 76,
-};
+namespace tg {
 
 // The one errno -> FileErrorCode table; anything unlisted is 57.
 int fileErrorCode(int err);

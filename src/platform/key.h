@@ -1,5 +1,6 @@
 // A key as the program sees it: an ordinary character code (code page 437)
-// or an extended key's scan code.
+// or an extended key's scan code. The named keys below are what dispatch
+// code compares with; key_names.h gives test scripts and messages the names.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,23 @@ namespace ascii {
 constexpr std::uint8_t Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
 }
 
-inline KeyEvent ordinaryKey(std::uint8_t code) { return KeyEvent{false, code}; }
-inline KeyEvent extendedKey(std::uint8_t code) { return KeyEvent{true, code}; }
+constexpr KeyEvent ordinaryKey(std::uint8_t code) { return KeyEvent{false, code}; }
+constexpr KeyEvent extendedKey(std::uint8_t code) { return KeyEvent{true, code}; }
+
+namespace keys {
+constexpr KeyEvent Backspace = ordinaryKey(ascii::Backspace), Tab = ordinaryKey(ascii::Tab),
+                   Enter = ordinaryKey(ascii::Enter), Esc = ordinaryKey(ascii::Esc);
+constexpr KeyEvent F1 = extendedKey(scan::F1), F2 = extendedKey(scan::F2), F5 = extendedKey(scan::F5),
+                   F6 = extendedKey(scan::F6), F9 = extendedKey(scan::F9);
+constexpr KeyEvent ShiftF2 = extendedKey(scan::ShiftF2), ShiftF3 = extendedKey(scan::ShiftF3),
+                   ShiftF4 = extendedKey(scan::ShiftF4), ShiftF5 = extendedKey(scan::ShiftF5),
+                   ShiftF8 = extendedKey(scan::ShiftF8), ShiftF9 = extendedKey(scan::ShiftF9),
+                   ShiftF10 = extendedKey(scan::ShiftF10);
+constexpr KeyEvent Home = extendedKey(scan::Home), Up = extendedKey(scan::Up), PgUp = extendedKey(scan::PgUp),
+                   Left = extendedKey(scan::Left), Right = extendedKey(scan::Right), End = extendedKey(scan::End),
+                   Down = extendedKey(scan::Down), PgDn = extendedKey(scan::PgDn), Ins = extendedKey(scan::Ins),
+                   Del = extendedKey(scan::Del), CtrlLeft = extendedKey(scan::CtrlLeft),
+                   CtrlRight = extendedKey(scan::CtrlRight);
+}  // namespace keys
 
 }  // namespace tg

@@ -5,7 +5,6 @@
 
 #include "sheet/cell_display.h"
 #include "screen/screen_map.h"
-#include "sheet/sheet_commands.h"
 
 namespace tg {
 
@@ -25,12 +24,12 @@ int cellColour(float attr) {
   return colour % 32;
 }
 
-void drawLetters(Program& p) {
-  Console& con = p.console;
-  con.setColour(15, p.screen.headerBackground);
+void drawLetters(Ui& ui) {
+  Console& con = ui.console;
+  con.setColour(15, ui.screen.headerBackground);
   con.writeAt(kLetterRow, 1, kBlankLine);
   for (int i = 0; i < kWindowCols; ++i) {
-    int col = p.sheet.windowLeftCol + i;
+    int col = ui.sheet.windowLeftCol + i;
     if (col <= kMaxCol) con.writeAt(kLetterRow, letterColumn(i), std::string(1, columnLetter(col)));
   }
 }
@@ -40,10 +39,10 @@ std::string rowNumberText(int row) {
   return number.size() < 2 ? " " + number : number;
 }
 
-void drawRowNumbersAndHelp(Program& p) {
-  Console& con = p.console;
-  con.setColour(15, p.screen.headerBackground);
-  for (int k = 0; k < kWindowRows; ++k) con.writeAt(kFirstGridRow + k, 1, rowNumberText(p.sheet.windowTopRow + k));
+void drawRowNumbersAndHelp(Ui& ui) {
+  Console& con = ui.console;
+  con.setColour(15, ui.screen.headerBackground);
+  for (int k = 0; k < kWindowRows; ++k) con.writeAt(kFirstGridRow + k, 1, rowNumberText(ui.sheet.windowTopRow + k));
   con.writeAt(24, 1, kKeyHelpShift);
   con.writeAt(25, 1, kKeyHelpPlain);
 }
@@ -52,9 +51,9 @@ bool firstTenEqual(const std::string& a, const std::string& b) { return a.substr
 
 }  // namespace
 
-void drawCell(Program& p, int row, int col, bool useCurrentColour) {
-  Sheet& s = p.sheet;
-  Console& con = p.console;
+void drawCell(Ui& ui, int row, int col, bool useCurrentColour) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
   if (!useCurrentColour) {
     if (!inWindow(s, row, col)) return;
     con.setColour(cellColour(s.attr(row, col)), 0);
@@ -83,41 +82,41 @@ void drawCell(Program& p, int row, int col, bool useCurrentColour) {
   }
 }
 
-void redrawCells(Program& p) {
-  Sheet& s = p.sheet;
+void redrawCells(Ui& ui) {
+  Sheet& s = ui.sheet;
   for (int k = 0; k < kWindowRows; ++k) {
     for (int i = kWindowCols - 1; i >= 0; --i) {
       int r = s.windowTopRow + k, c = s.windowLeftCol + i;
       std::string& text = s.text(r, c);
       if (text == "0" || text == "        0" || text.empty()) text = kBlankCellText;
-      drawCell(p, r, c, false);
+      drawCell(ui, r, c, false);
     }
   }
-  p.console.setColour(3, 0);
-  p.console.writeAt(3, 1, kBlankLine);
+  ui.console.setColour(3, 0);
+  ui.console.writeAt(3, 1, kBlankLine);
 }
 
-void redrawRows(Program& p) {
-  drawRowNumbersAndHelp(p);
-  showWait(p);
-  redrawCells(p);
+void redrawRows(Ui& ui) {
+  drawRowNumbersAndHelp(ui);
+  showWait(ui.console);
+  redrawCells(ui);
 }
 
-void redrawWindow(Program& p) {
-  drawLetters(p);
-  redrawRows(p);
+void redrawWindow(Ui& ui) {
+  drawLetters(ui);
+  redrawRows(ui);
 }
 
-void redrawScreen(Program& p) {
-  p.console.setColour(7, 0);
-  p.console.setCursorVisible(false);
-  p.console.clearPage();
-  redrawWindow(p);
+void redrawScreen(Ui& ui) {
+  ui.console.setColour(7, 0);
+  ui.console.setCursorVisible(false);
+  ui.console.clearPage();
+  redrawWindow(ui);
 }
 
-void showStatusLine(Program& p) {
-  Sheet& s = p.sheet;
-  Console& con = p.console;
+void showStatusLine(Ui& ui) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
   con.setColour(7, 0);
   con.setCursorVisible(false);
   con.writeAt(1, 1, kBlankLine);
@@ -129,43 +128,55 @@ void showStatusLine(Program& p) {
   con.locate(1, 1);
   con.print(">" + line);
   con.setColour(1, 15);
-  markCursorHeaders(p);
+  markCursorHeaders(ui);
 }
 
-void markCursorHeaders(Program& p) {
-  Sheet& s = p.sheet;
-  Console& con = p.console;
+void markCursorHeaders(Ui& ui) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
   con.writeAt(kLetterRow, screenColOf(s, s.cursorCol), std::string(6, ' ') + columnLetter(s.cursorCol) + "    ");
   con.writeAt(screenRowOf(s, s.cursorRow), 1, rowNumberText(s.cursorRow));
 }
 
-void highlightCursorCell(Program& p) {
-  Sheet& s = p.sheet;
-  Console& con = p.console;
+void highlightCursorCell(Ui& ui) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
   const int x = screenColOf(s, s.cursorCol);
   const int y = screenRowOf(s, s.cursorRow);
-  p.screen.cursorCellColour = attrForeground(con.cellAt(y, x).attr);
+  ui.screen.cursorCellColour = attrForeground(con.cellAt(y, x).attr);
   std::string snapshot;
   for (int i = 0; i < kCellWidth; ++i) snapshot.push_back(static_cast<char>(con.cellAt(y, x + i).ch));
-  p.screen.cursorCellSnapshot = snapshot;
+  ui.screen.cursorCellSnapshot = snapshot;
   con.setColour(0, 3);
   if (firstTenEqual(s.cursorText(), snapshot)) {
-    drawCell(p, s.cursorRow, s.cursorCol, true);
+    drawCell(ui, s.cursorRow, s.cursorCol, true);
   } else {
     con.writeAt(y, x, snapshot);
   }
 }
 
-void restoreCursorCell(Program& p) {
-  Sheet& s = p.sheet;
-  Console& con = p.console;
+void restoreCursorCell(Ui& ui) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
   con.setColour(7, 0);
-  if (firstTenEqual(s.cursorText(), p.screen.cursorCellSnapshot)) {
-    drawCell(p, s.cursorRow, s.cursorCol, false);
+  if (firstTenEqual(s.cursorText(), ui.screen.cursorCellSnapshot)) {
+    drawCell(ui, s.cursorRow, s.cursorCol, false);
   } else {
-    con.setColour(p.screen.cursorCellColour, 0);
-    con.writeAt(screenRowOf(s, s.cursorRow), screenColOf(s, s.cursorCol), p.screen.cursorCellSnapshot);
+    con.setColour(ui.screen.cursorCellColour, 0);
+    con.writeAt(screenRowOf(s, s.cursorRow), screenColOf(s, s.cursorCol), ui.screen.cursorCellSnapshot);
   }
+}
+
+void restoreCursorHighlight(Ui& ui) {
+  ui.console.setColour(15, ui.screen.headerBackground);
+  markCursorHeaders(ui);
+  restoreCursorCell(ui);
+}
+
+void showWait(Console& console) {
+  console.setColour(30, 4);
+  console.writeAt(1, 74, " WAIT ");
+  console.setColour(0, 3);
 }
 
 }  // namespace tg

@@ -1,19 +1,26 @@
 // Drawing the sheet: one cell in its format, the redraw family, the status
-// line and the cursor-cell highlight. Positions come from screen_map.h.
+// line, the cursor-cell highlight and the busy indicator. Positions come
+// from screen_map.h, the display patterns from sheet/cell_display.h.
 #pragma once
 
-#include "sheet/program.h"
+#include "ui/ui.h"
 
 namespace tg {
 
-void drawCell(Program& p, int row, int col, bool useCurrentColour);
-void redrawScreen(Program& p);
-void redrawWindow(Program& p);
-void redrawRows(Program& p);
-void redrawCells(Program& p);
-void showStatusLine(Program& p);
-void markCursorHeaders(Program& p);
-void highlightCursorCell(Program& p);
-void restoreCursorCell(Program& p);
+void drawCell(Ui& ui, int row, int col, bool useCurrentColour);
+void redrawScreen(Ui& ui);
+void redrawWindow(Ui& ui);
+void redrawRows(Ui& ui);
+void redrawCells(Ui& ui);
+void showStatusLine(Ui& ui);
+void markCursorHeaders(Ui& ui);
+void highlightCursorCell(Ui& ui);
+void restoreCursorCell(Ui& ui);
+// The cursor's column letter, row number and cell drawn without their
+// highlight.
+void restoreCursorHighlight(Ui& ui);
+// The busy indicator: " WAIT " blinking yellow on red at row 1, column 74;
+// it stays until the row is redrawn. Leaves the colour at 0 on 3.
+void showWait(Console& console);
 
 }  // namespace tg

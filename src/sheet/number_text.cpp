@@ -1,50 +1,18 @@
 #include "sheet/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+
+#include "sheet/decimal_rounding.h"
 
 namespace tg {
 
 namespace {
 
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
-
-// to_chars rounds a tie to the even digit; a dropped 5 must round up. A tie
-// means magnitude * 10^k is exactly digits + 0.5, which is only possible for
-// k from -1 to 10 (a float holds 24 bits), and there the product is exact.
-bool isTieBelow(double magnitude, long digits, int k) {
-  const double half = static_cast<double>(digits) + 0.5;
-  if (k >= 0 && k <= 11) return magnitude * kPowersOfTen[k] == half;
-  return k == -1 && magnitude == half * 10;
-}
-
-}  // namespace
-
-std::string numberText(float value) {
-  if (!std::isfinite(value)) return "ERROR";  // the engine never stores one; make it visible if it did
-  if (value == 0) return " 0";
-
-  // Seven significant digits as d.dddddde+XX.
-  const double magnitude = std::fabs(static_cast<double>(value));
-  char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 6).ptr;
-  char digits[7] = {buf[0], buf[2], buf[3], buf[4], buf[5], buf[6], buf[7]};
-  int leadExponent = 0;
-  std::from_chars(buf[9] == '+' ? buf + 10 : buf + 9, end, leadExponent);
-
-  long number = 0;
-  for (char d : digits) number = number * 10 + (d - '0');
-  if (number % 2 == 0 && isTieBelow(magnitude, number, 6 - leadExponent)) {
-    ++number;  // an even number below 9999999: no carry into a new digit
-    for (int i = 6; i >= 0; --i, number /= 10) digits[i] = static_cast<char>('0' + number % 10);
-  }
-
-  int n = 7;
-  while (n > 1 && digits[n - 1] == '0') --n;
-  return layoutNumberText(value < 0, std::string_view(digits, static_cast<std::size_t>(n)), leadExponent, 7);
-}
-
+// `digits` are the significant digits without trailing zeros, `leadExponent`
+// the decimal exponent of the first one. Fixed form while the value fits in
+// `maxDigits` digits, otherwise the E form.
 std::string layoutNumberText(bool negative, std::string_view digits, int leadExponent, int maxDigits) {
   std::string text(1, negative ? '-' : ' ');
   const int n = static_cast<int>(digits.size());
@@ -68,6 +36,27 @@ std::string layoutNumberText(bool negative, std::string_view digits, int leadExp
   if (exponentSize < 10) text.append(1, '0');
   text += std::to_string(exponentSize);
   return text;
+}
+
+}  // namespace
+
+std::string decimalText(double value, int digits) {
+  if (value == 0) return " 0";
+  RoundedDigits r = roundToSignificant(std::fabs(value), digits);
+  while (r.digits.size() > 1 && r.digits.back() == '0') r.digits.pop_back();
+  return layoutNumberText(value < 0, r.digits, r.leadExponent, digits);
+}
+
+std::string numberText(float value) {
+  if (!std::isfinite(value)) return "ERROR";  // the engine never stores one; make it visible if it did
+  return decimalText(value, 7);
+}
+
+std::string integerText(long value) {
+  unsigned long magnitude =
+      value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  std::string text(1, value < 0 ? '-' : ' ');
+  return text.append(std::to_string(magnitude));
 }
 
 }  // namespace tg

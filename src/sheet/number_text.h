@@ -1,19 +1,21 @@
-// The text form of a single-precision number: a sign character (blank or
-// "-"), at most 7 significant digits, fixed form without a leading "0" or
-// the E form. Used for formula results, files and reports. Pure.
+// Number texts: a sign position (blank or "-"), the significant digits in
+// fixed form without a "0" before the point (" 1234.5", " .25", "-3") or in
+// the E form beyond it (" 1.5E+20"). Formula results, the files' numbers and
+// the reports all write numbers so. Digits are rounded by decimal_rounding.h.
+// Pure.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace tg {
 
+// A single-precision value with at most 7 significant digits.
 std::string numberText(float value);
-// The layout every number text of the program shares: `digits` are the
-// significant digits without trailing zeros, `leadExponent` the decimal
-// exponent of the first one. Fixed form while the value fits in `maxDigits`
-// digits (" 1234.5", " .25", "-3"), otherwise the E form (" 1.5E+20").
-std::string layoutNumberText(bool negative, std::string_view digits, int leadExponent, int maxDigits);
+// A finite value with at most `digits` significant digits (the Lotus
+// reader's 16 for doubles).
+std::string decimalText(double value, int digits);
+// A whole number: " 123", "-5", " 0".
+std::string integerText(long value);
 // A number as the program prints it on screen: its number text and one
 // trailing blank (" 1.1 ", " 11 ").
 inline std::string printedNumber(float value) { return numberText(value) + " "; }

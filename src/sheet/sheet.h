@@ -1,6 +1,7 @@
 // The one worksheet: 76 rows by 25 columns of text, formula and attribute,
-// with its used extent, cursor and window. Cell names (A0..Y75) are built in
-// formula/references.h; screen positions of cells in screen/screen_map.h.
+// with its used extent, cursor and window, and the operations on it as a
+// whole. Cell names (A0..Y75) are in cell_names.h; screen positions of cells
+// in screen/screen_map.h.
 #pragma once
 
 #include <array>
@@ -69,6 +70,16 @@ struct Sheet {
     if (c > usedLastCol) usedLastCol = static_cast<std::int16_t>(c);
   }
 };
+
+// Empties the cells of the used extent (text and formula empty, attribute
+// 1.07), sets the extent to rows 0..9 and columns 0..5 and the
+// recalculation indicator to empty. The cursor and window stay.
+void clearSheet(Sheet& sheet);
+
+// Lowers the used extent to the last row and column with a cell in use: a
+// formula, or a text other than ten blanks (an attribute alone does not
+// count). Rows first, then columns within the new rows; 0 when none.
+void shrinkUsedExtents(Sheet& sheet);
 
 // Left-pads a text shorter than ten characters to ten (right-aligned).
 inline std::string padCellText(const std::string& text) {

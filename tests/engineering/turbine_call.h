@@ -33,6 +33,8 @@ inline const char* kindName(TurbineOutcome::Kind kind) {
       return "Error";
     case TurbineOutcome::Kind::EvaluationError:
       return "EvaluationError";
+    case TurbineOutcome::Kind::BucketLengthUnavailable:
+      return "BucketLengthUnavailable";
   }
   return "?";
 }
@@ -63,8 +65,8 @@ inline void expectWorkedValues(std::initializer_list<WorkedCase> cases, double t
   }
 }
 
-// A call that must fail with `expected`, and with no row-3 message (only an
-// unknown bucket length has one).
+// A call that must fail with `expected`, and with no bucket length (only an
+// unknown bucket length reports one).
 struct FailureCase {
   const char* label;
   const char* name;
@@ -77,7 +79,7 @@ inline void expectFailures(std::initializer_list<FailureCase> cases) {
     SCOPED_TRACE(c.label);
     const TurbineOutcome outcome = callTurbine(c.name, c.args);
     EXPECT_STREQ(kindName(outcome.kind), kindName(c.expected));
-    EXPECT_TRUE(outcome.row3Message.empty());
+    EXPECT_EQ(outcome.bucketLength, 0);
   }
 }
 

@@ -103,8 +103,8 @@ TEST(TurbineEndPoint, UnknownBucketLengthNamesItOnRow3) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const TurbineOutcome outcome = callTurbine("@UEEP", c.args);
-    EXPECT_STREQ(kindName(outcome.kind), "Error");
-    EXPECT_EQ(outcome.row3Message, "Error in Last-Stage Bucket Length.  24  inch Bucket not available.");
+    EXPECT_STREQ(kindName(outcome.kind), "BucketLengthUnavailable");
+    EXPECT_EQ(outcome.bucketLength, 24);
   }
 }
 

@@ -73,13 +73,6 @@ TEST(TurbineExhaustLoss, ThirtyEightInchCurveLiesBetweenItsNeighbours) {
   }
 }
 
-TEST(TurbineExhaustLoss, BucketLengthMessage) {
-  EXPECT_EQ(bucketLengthMessage(24), "Error in Last-Stage Bucket Length.  24  inch Bucket not available.");
-  EXPECT_EQ(bucketLengthMessage(16.25f),
-            "Error in Last-Stage Bucket Length.  16.25  inch Bucket not available.");
-  EXPECT_EQ(bucketLengthMessage(-3), "Error in Last-Stage Bucket Length. -3  inch Bucket not available.");
-}
-
 TEST(TurbineExhaustLoss, EnthalpyRiseAndMoistureFactor) {
   // ln p (3.18494 ln p + 57.86244) - 23.98481, p in in Hg.
   EXPECT_NEAR(exhaustEnthalpyRise(1.5), 8.4903467e-07, 1e-12);

@@ -66,7 +66,7 @@ TEST(TurbineFunctions, TypicalCallsGiveValues) {
     SCOPED_TRACE(s.name);
     const TurbineOutcome outcome = findTurbineFunction(s.name)->compute({s.typical, 0, false});
     EXPECT_STREQ(kindName(outcome.kind), "Value");
-    EXPECT_TRUE(outcome.row3Message.empty());
+    EXPECT_EQ(outcome.bucketLength, 0);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engineering/turbine_functions.h"
-#include "formula_fixture.h"
+#include "support/formula_fixture.h"
 
 namespace tg::testing {
 namespace {

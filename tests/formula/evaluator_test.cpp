@@ -92,7 +92,7 @@ TEST(Evaluator, MoreThanEightyTokensAreRefused) {
   EXPECT_EQ(slots[1], 40);
 }
 
-TEST(Evaluator, RunTimeFaultsThrow) {
+TEST(Evaluator, RunTimeFaultsAreReportedAsTheirCode) {
   const EvaluatorCase faults[] = {
       {"2^3", {-8, 0.5f}, 0, 0},      // a negative number to a fractional power
       {"2*3", {1e30f, 1e30f}, 0, 0},  // beyond single precision
@@ -101,7 +101,7 @@ TEST(Evaluator, RunTimeFaultsThrow) {
   for (const EvaluatorCase& c : faults) {
     SCOPED_TRACE(c.text);
     OperandSlots slots;
-    EXPECT_THROW(evaluate(c, slots), EvaluationFault);
+    EXPECT_EQ(evaluate(c, slots), kRunTimeFault);
   }
 }
 
@@ -181,12 +181,7 @@ TEST(Evaluator, AgreesWithAPlainReadingOnRandomTexts) {
     SCOPED_TRACE(squeezed);
     OperandSlots slots{};
     for (std::size_t k = 0; k < values.size(); ++k) slots[k + 1] = values[k];
-    int code = 0;
-    try {
-      code = evaluateExpression(slots, squeezed, static_cast<int>(values.size()));
-    } catch (const EvaluationFault&) {
-      continue;
-    }
+    const int code = evaluateExpression(slots, squeezed, static_cast<int>(values.size()));
     if (code != kEvaluated || values.empty()) continue;
     Reference ref{squeezed, 0, values};
     const double expected = ref.sum();

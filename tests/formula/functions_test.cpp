@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formula/formula_errors.h"
-#include "formula_fixture.h"
+#include "support/formula_fixture.h"
 
 namespace tg::testing {
 namespace {
@@ -30,16 +30,16 @@ class Functions : public FormulaFixture {
   void check(const FunctionCase& c) {
     SCOPED_TRACE(c.formula);
     p.sheet = Sheet();
-    p.console.clearAll();
+    p.ui.console.clearAll();
     for (const Cell& cell : c.cells) setText(cell.name, cell.text);
     text("Y75") = kBefore;
     evaluate(c.formula);
     EXPECT_EQ(text("Y75"), c.shown);
-    EXPECT_EQ(p.formula.formulaError, c.error);
-    const std::string message = formulaErrorText(c.error);
+    EXPECT_EQ(reasonText(p.formula.formulaError), c.error);
+    const std::string message = formulaErrorText(p.formula.formulaError);
     if (std::string(c.shown) == "ERROR") {
       EXPECT_EQ(row(3).substr(0, message.size()), message);
-      EXPECT_EQ(row(1).substr(static_cast<std::size_t>(formulaErrorColumn(c.error) - 1), message.size()),
+      EXPECT_EQ(row(1).substr(static_cast<std::size_t>(formulaErrorColumn(p.formula.formulaError) - 1), message.size()),
                 message);
     } else {
       EXPECT_EQ(row(3), kBlankLine) << "row 3 shows nothing";

@@ -5,16 +5,10 @@
 #include <vector>
 
 #include "formula/formula_errors.h"
-#include "formula_fixture.h"
+#include "support/formula_fixture.h"
 
 namespace tg::testing {
 namespace {
-
-TEST(ReferenceText, ColumnLetterThenRow) {
-  EXPECT_EQ(referenceText(0, 0), "A0");
-  EXPECT_EQ(referenceText(75, 24), "Y75");
-  EXPECT_EQ(referenceText(12, 2), "C12");
-}
 
 class References : public FormulaFixture {};
 
@@ -56,7 +50,7 @@ TEST_F(References, FetchChecksInOrder) {
     // The bottom-right cell is read from a cell of its own.
     evaluate(c.formula, std::string(c.formula) == "+Y75" ? "X75" : "Y75");
     EXPECT_EQ(text(std::string(c.formula) == "+Y75" ? "X75" : "Y75"), c.shown);
-    EXPECT_EQ(p.formula.formulaError, c.formulaError);
+    EXPECT_EQ(reasonText(p.formula.formulaError), c.formulaError);
   }
 }
 
@@ -71,7 +65,7 @@ TEST_F(References, RowsRoundHalvesToEven) {
 
 TEST_F(References, RowPastSixteenBitsIsAnEvaluationError) {
   evaluate("+A99999");
-  EXPECT_EQ(p.formula.formulaError, "Evaluation error");
+  EXPECT_EQ(reasonText(p.formula.formulaError), "Evaluation error");
   EXPECT_EQ(text("Y75"), "ERROR");
 }
 
@@ -98,10 +92,10 @@ TEST_F(References, RangeSeparatorsAndCarriedColumn) {
     SCOPED_TRACE(c.text);
     FormulaState& f = p.formula;
     f.workFormula = c.text;
-    f.formulaError.clear();
+    f.formulaError = {};
     f.refRow = f.refCol = f.rangeLastRow = f.rangeLastCol = -1;
-    EXPECT_EQ(readRangeArgument(p, 5), c.twoCorners);
-    EXPECT_EQ(f.formulaError, c.error);
+    EXPECT_EQ(readRangeArgument(p.engine, 5), c.twoCorners);
+    EXPECT_EQ(reasonText(f.formulaError), c.error);
     EXPECT_EQ(f.refRow, c.firstRow);
     EXPECT_EQ(f.refCol, c.firstCol);
     EXPECT_EQ(f.rangeLastRow, c.lastRow);

@@ -42,7 +42,7 @@ Scenario& typeFormula(Scenario& s, const std::string& formula, const std::vector
   for (const Input& in : inputs) s.sheet().text(in.row, in.col) = padCellText(in.text);
   s.sheet().cursorCol = 2;
   s.sheet().cursorRow = 1;
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   s.type(formula[0] == '+' || formula[0] == '-' ? formula : "+" + formula);
   s.keys({"Enter"});
   s.run();
@@ -126,7 +126,7 @@ TEST(HelpExamples, IterationLoopOfTheRecalcSection) {
   Sheet& sheet = s.sheet();
   sheet.text(1, 0) = padCellText("10");
   sheet.cursorRow = 1;
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   for (const char* formula : {"+C1", "+A1/2+B1/2"}) {
     s.keys({"Right"}).type(formula).keys({"Enter"});
   }

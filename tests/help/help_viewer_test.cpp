@@ -64,7 +64,7 @@ TEST_F(HelpViewerTest, F1ShowsTheFirstPageOnPageOne) {
   Scenario& s = fresh();
   s.keys({"F1"});
   s.run();
-  EXPECT_EQ(s.program.console.shownPage(), 1);
+  EXPECT_EQ(s.program.ui.console.shownPage(), 1);
   expectPageFrom(s, 1);
   EXPECT_EQ(s.row(24), std::string(80, ' '));
   EXPECT_EQ(s.row(25), kKeyLine);
@@ -81,18 +81,18 @@ TEST_F(HelpViewerTest, EscReturnsToAnUnchangedSheet) {
   Sheet& sheet = s.sheet();
   sheet.text(0, 0) = "       123";
   sheet.text(2, 1) = "Steam";
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   Scenario plain;
   plain.sheet().text(0, 0) = "       123";
   plain.sheet().text(2, 1) = "Steam";
-  redrawScreen(plain.program);
+  redrawScreen(plain.program.ui);
   plain.run();
 
   s.keys({"F1", "PgDn", "Esc"});
   s.run();
-  EXPECT_EQ(s.program.console.shownPage(), 0);
-  EXPECT_EQ(s.program.console.activePage(), 0);
-  EXPECT_EQ(s.program.console.page(0), plain.program.console.page(0));
+  EXPECT_EQ(s.program.ui.console.shownPage(), 0);
+  EXPECT_EQ(s.program.ui.console.activePage(), 0);
+  EXPECT_EQ(s.program.ui.console.page(0), plain.program.ui.console.page(0));
 }
 
 TEST_F(HelpViewerTest, ScrollingKeysAndTheirLetters) {
@@ -189,7 +189,7 @@ TEST_F(HelpViewerTest, EscThenF1ResumesWithoutReadingTheFileAgain) {
   expectPageFrom(s, 24);
   s.keys({"F1", "Down"});
   s.run();
-  EXPECT_EQ(s.program.console.shownPage(), 1);
+  EXPECT_EQ(s.program.ui.console.shownPage(), 1);
   expectPageFrom(s, 25);
 }
 
@@ -245,7 +245,7 @@ TEST_F(HelpViewerTest, OddFilesShowTheirLines) {
     Scenario& paging = fresh();
     paging.keys({"F1", "PgDn", "Down", "PgUp", "Home", "Esc"});
     paging.run();
-    EXPECT_EQ(paging.program.console.shownPage(), 0);
+    EXPECT_EQ(paging.program.ui.console.shownPage(), 0);
     EXPECT_EQ(paging.program.help.helpLinesShown, c.linesShown);
   }
 }
@@ -306,7 +306,7 @@ TEST_F(HelpViewerTest, F1InAMenuReturnsToTheSameMenu) {
     Scenario& t = fresh();
     for (const char* key : c.keys) t.keys({key});
     t.run();
-    EXPECT_EQ(t.program.console.shownPage(), 0);
+    EXPECT_EQ(t.program.ui.console.shownPage(), 0);
     EXPECT_EQ(t.row(1).substr(0, c.menuLine.size()), c.menuLine);
     EXPECT_EQ(t.row(2).substr(0, 27), "Enter your choice by letter");
   }
@@ -318,7 +318,7 @@ TEST_F(HelpViewerTest, F1InTheLineEditorKeepsTheText) {
   s.keys({"a", "b", "F1", "Esc", "c", "Enter"});
   s.run();
   EXPECT_EQ(s.sheet().text(0, 0), "       abc");
-  EXPECT_EQ(s.program.console.shownPage(), 0);
+  EXPECT_EQ(s.program.ui.console.shownPage(), 0);
 }
 
 TEST_F(HelpViewerTest, HelpInTheMainMenu) {
@@ -326,12 +326,12 @@ TEST_F(HelpViewerTest, HelpInTheMainMenu) {
   Scenario& s = fresh();
   s.keys({"/", "H"});
   s.run();
-  EXPECT_EQ(s.program.console.shownPage(), 1);
+  EXPECT_EQ(s.program.ui.console.shownPage(), 1);
   expectPageFrom(s, 1);
   Scenario& back = fresh();
   back.keys({"/", "H", "Esc"});
   back.run();
-  EXPECT_EQ(back.program.console.shownPage(), 0);
+  EXPECT_EQ(back.program.ui.console.shownPage(), 0);
   EXPECT_EQ(back.row(1).substr(0, 6), ">A0 : ");
 }
 
@@ -339,7 +339,7 @@ TEST_F(HelpViewerTest, TheCursorCellIsRestoredAfterHelp) {
   writeHelpFile(100);
   Scenario& s = fresh();
   s.sheet().text(0, 0) = "       123";
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   s.keys({"F1", "Esc", "Right"});
   s.run();
   EXPECT_EQ(s.text(5, 3, 11), "    123.00 ");
@@ -355,8 +355,8 @@ TEST_F(HelpViewerTest, NoHelpFileOnTheSheet) {
   s.program.files.currentPath = "PLANT";
   s.keys({"F1"});
   s.run();
-  EXPECT_EQ(s.program.console.shownPage(), 0);
-  EXPECT_EQ(s.program.console.activePage(), 0);
+  EXPECT_EQ(s.program.ui.console.shownPage(), 0);
+  EXPECT_EQ(s.program.ui.console.activePage(), 0);
   const std::string message = " Help file not found on C:\\PLANT";
   EXPECT_EQ(s.row(3).substr(0, message.size()), message);
   EXPECT_EQ(s.foreground(3, 2), 14);
@@ -378,7 +378,7 @@ TEST_F(HelpViewerTest, NoHelpFileTheSheetStaysUsable) {
   writeHelpFile(100);
   s.keys({"F1"});
   s.run();
-  EXPECT_EQ(s.program.console.shownPage(), 1);
+  EXPECT_EQ(s.program.ui.console.shownPage(), 1);
   expectPageFrom(s, 1);
 }
 
@@ -386,15 +386,15 @@ TEST_F(HelpViewerTest, NoHelpFileFromAMenuOrThePrompt) {
   Scenario& menu = fresh();
   menu.keys({"/", "F1"});
   menu.run();
-  EXPECT_EQ(menu.program.console.shownPage(), 0);
-  EXPECT_EQ(menu.program.console.activePage(), 0);
+  EXPECT_EQ(menu.program.ui.console.shownPage(), 0);
+  EXPECT_EQ(menu.program.ui.console.activePage(), 0);
   EXPECT_EQ(menu.row(1).substr(0, 9), "Worksheet");
   EXPECT_EQ(menu.row(3).substr(0, 24), " Help file not found on ");
 
   Scenario& typing = fresh();
   typing.keys({"a", "F1", "b"});
   typing.run();
-  EXPECT_EQ(typing.program.console.shownPage(), 0);
+  EXPECT_EQ(typing.program.ui.console.shownPage(), 0);
   EXPECT_EQ(typing.row(2).substr(0, 4), ">ab ");
   // The prompt goes on in its own colours.
   EXPECT_EQ(typing.foreground(2, 2), 10);

@@ -74,7 +74,7 @@ TEST(CellEntry, EscChangesNothing) {
   s.sheet().cursorRow = 12;
   s.sheet().cursorCol = 8;
   s.sheet().windowLeftCol = 5;
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   s.keys({"abc", "Esc"});
   s.run();
   EXPECT_EQ(s.sheet().text(12, 8), kBlankCellText);
@@ -89,7 +89,7 @@ TEST(CellEntry, EntryRaisesTheExtentAndReplacesAFormula) {
   s.sheet().cursorCol = 8;
   s.sheet().formula(12, 8) = "+A1";
   s.sheet().windowLeftCol = 5;
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   s.keys({"x", "Backspace", "Enter"});  // an emptied text still stores
   s.run();
   EXPECT_EQ(s.sheet().text(12, 8), kBlankCellText);
@@ -112,7 +112,7 @@ TEST(CellEntry, DelKeepsTheColourAndRedrawsRunOn) {
   sheet.text(0, 0) = "A label that runs on";
   sheet.text(0, 1) = "     Hello";
   sheet.attr(0, 1) = 4.12f;
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   s.keys({"Right", "Del", "Left"});
   s.run();
   EXPECT_EQ(sheet.text(0, 1), kBlankCellText);

@@ -12,41 +12,34 @@ using testing::Scenario;
 
 struct KeyCase {
   KeyEvent key;
-  bool upper;  // readKeyUpper rather than readKey
-  std::string keyText;
-  int keyCode;
-  std::string extKeyChar;
+  bool upper;   // readKeyUpper rather than readKey
+  char letter;  // the character the commands compare, 0 for extended keys
 };
 
 TEST(KeyReader, FillsTheKeyStateWithOrWithoutLetterConversion) {
-  using namespace std::string_literals;
   const KeyCase cases[] = {
-      {ordinaryKey('a'), false, "a", 97, ""},
-      {ordinaryKey('a'), true, "A", 97, ""},
-      {ordinaryKey('Z'), true, "Z", 90, ""},
-      {ordinaryKey('5'), true, "5", 53, ""},
+      {ordinaryKey('a'), false, 'a'},
+      {ordinaryKey('a'), true, 'A'},
+      {ordinaryKey('Z'), true, 'Z'},
+      {ordinaryKey('5'), true, '5'},
       // Every code from 97 up moves down by 32, not only the letters.
-      {ordinaryKey('{'), true, "[", 123, ""},
-      {ordinaryKey(0xE9), true, "\xC9", 0xE9, ""},
-      {ordinaryKey(0xE9), false, "\xE9", 0xE9, ""},
-      {ordinaryKey(ascii::Esc), true, "\x1B", 27, ""},
-      // Extended keys: code 0 and the scan code; never converted.
-      {extendedKey(scan::F1), false, "\0;"s, 59, ";"},
-      {extendedKey(scan::CtrlRight), true, "\0t"s, 116, "t"},
-      {extendedKey(scan::ShiftF10), true, "\0]"s, 93, "]"},
+      {ordinaryKey('{'), true, '['},
+      {ordinaryKey(0xE9), true, '\xC9'},
+      {ordinaryKey(0xE9), false, '\xE9'},
+      {ordinaryKey(ascii::Esc), true, '\x1B'},
+      // Extended keys are never converted and are no letter.
+      {extendedKey(scan::F1), false, '\0'},
+      {extendedKey(scan::CtrlRight), true, '\0'},
+      {extendedKey(scan::ShiftF10), true, '\0'},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(keyName(c.key) + (c.upper ? " upper" : " as typed"));
     Scenario s;
     s.platform.pushKey(c.key);
-    if (c.upper) {
-      readKeyUpper(s.program);
-    } else {
-      readKey(s.program);
-    }
-    EXPECT_EQ(s.program.keys.keyText, c.keyText);
-    EXPECT_EQ(s.program.keys.keyCode, c.keyCode);
-    EXPECT_EQ(s.program.keys.extKeyChar, c.extKeyChar);
+    const KeyState& k = c.upper ? readKeyUpper(s.program.ui) : readKey(s.program.ui);
+    EXPECT_EQ(k.letter, c.letter);
+    EXPECT_EQ(k.key, c.key);
+    EXPECT_EQ(isEscape(k), c.key == keys::Esc);
   }
 }
 
@@ -54,7 +47,7 @@ TEST(KeyReader, ShowsTheIndicatorAndTheDateOnRow3) {
   Scenario s;
   s.sheet().recalcIndicator = "RECALC";
   s.keys({"x"});
-  readKey(s.program);
+  readKey(s.program.ui);
   EXPECT_EQ(s.text(3, 50, 18), "RECALC  03-15-1991");
   EXPECT_EQ(s.foreground(3, 50), 7);
   EXPECT_EQ(s.background(3, 58), 0);

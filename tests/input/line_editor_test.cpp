@@ -9,24 +9,29 @@ namespace {
 
 using testing::Scenario;
 
-struct EditResult {
+struct Edited {
   std::string text;
   int endCode;
-  std::string endExt;
+  std::string endExt;  // an extended end key's scan code as a character
   std::string row2;
   std::string row3;
   int cursorCol;
 };
 
-// Runs one editLine call over the scripted keys.
-EditResult edit(std::string start, const std::string& title, int shift, std::initializer_list<std::string_view> keys,
-                const std::string& prompt = ">") {
+// Runs one editLine call over the scripted keys; the FORMULA prompt's rules
+// come with its title.
+Edited edit(std::string start, const std::string& title, int shift, std::initializer_list<std::string_view> keys,
+            const std::string& prompt = ">") {
   Scenario s;
   s.keys(keys);
-  std::int16_t code = 0;
-  std::string ext;
-  editLine(s.program, prompt, start, title, shift, code, ext);
-  return {start, code, ext, s.row(2), s.row(3), s.program.console.cursorCol()};
+  const EditResult r = editLine(s.program.ui, prompt, start, {title, shift, title == "FORMULA"});
+  const std::string ext = r.endKey.extended ? std::string(1, static_cast<char>(r.endKey.code)) : "";
+  return {r.text, r.endKey.code, ext, s.row(2), s.row(3), s.program.ui.console.cursorCol()};
+}
+
+// The editor as the label prompt runs it.
+EditResult editLabel(Scenario& s, const std::string& prompt, const std::string& text) {
+  return editLine(s.program.ui, prompt, text, {"LABEL", 0});
 }
 
 TEST(LineEditor, EndKeysAndWhatTheyReturn) {
@@ -82,9 +87,7 @@ TEST(LineEditor, RefusedMovesBeep) {
   Scenario s;
   s.keys({"Home", "Left", "Backspace", "Enter"});
   std::string text = "AB";
-  std::int16_t code = 0;
-  std::string ext;
-  editLine(s.program, ">", text, "LABEL", 0, code, ext);
+  editLabel(s, ">", text);
   EXPECT_EQ(s.platform.tones().size(), 2u);
 }
 
@@ -92,34 +95,30 @@ TEST(LineEditor, TitleRowAndInsertIndicator) {
   Scenario s;
   s.keys({"Ins"});
   std::string text = "AB";
-  std::int16_t code = 0;
-  std::string ext;
-  EXPECT_THROW(editLine(s.program, ">", text, "LABEL", 0, code, ext), ScriptExhausted);
+  EXPECT_THROW(editLabel(s, ">", text), ScriptExhausted);
   EXPECT_EQ(s.row(3).substr(0, 14), "LABEL  Ins OFF");
   EXPECT_EQ(s.row(2).substr(0, 4), ">AB ");
   EXPECT_EQ(s.foreground(2, 1), 10);
-  EXPECT_TRUE(s.program.console.cursorVisible());
-  EXPECT_EQ(s.program.console.cursorCol(), 4);
+  EXPECT_TRUE(s.program.ui.console.cursorVisible());
+  EXPECT_EQ(s.program.ui.console.cursorCol(), 4);
 }
 
 TEST(LineEditor, LongTextScrollsInItsWindow) {
   std::string start;
   for (int i = 0; i < 100; ++i) start.push_back(static_cast<char>('0' + i % 10));
   Scenario s;
-  std::int16_t code = 0;
-  std::string ext;
   std::string text = start;
-  EXPECT_THROW(editLine(s.program, ">", text, "LABEL", 0, code, ext), ScriptExhausted);
+  EXPECT_THROW(editLabel(s, ">", text), ScriptExhausted);
   // W = 78: positions 22..99 shown, the cursor after the last.
   EXPECT_EQ(s.row(2), ">" + start.substr(22, 78) + " ");
-  EXPECT_EQ(s.program.console.cursorCol(), 80);
+  EXPECT_EQ(s.program.ui.console.cursorCol(), 80);
 
   Scenario home;
   home.keys({"Home"});
   text = start;
-  EXPECT_THROW(editLine(home.program, ">", text, "LABEL", 0, code, ext), ScriptExhausted);
+  EXPECT_THROW(editLabel(home, ">", text), ScriptExhausted);
   EXPECT_EQ(home.row(2), ">" + start.substr(0, 78) + " ");
-  EXPECT_EQ(home.program.console.cursorCol(), 2);
+  EXPECT_EQ(home.program.ui.console.cursorCol(), 2);
 }
 
 TEST(LineEditor, TextFilledUpByInsertingKeepsItsStartInView) {
@@ -134,11 +133,9 @@ TEST(LineEditor, TextFilledUpByInsertingKeepsItsStartInView) {
     s.type(std::string(c.typed, 'a'));
     s.keys({"Home", "b"});
     std::string text;
-    std::int16_t code = 0;
-    std::string ext;
-    EXPECT_THROW(editLine(s.program, c.prompt, text, "LABEL", 0, code, ext), ScriptExhausted);
+    EXPECT_THROW(editLabel(s, c.prompt, text), ScriptExhausted);
     EXPECT_EQ(s.row(2).substr(0, 79), c.prompt + "b" + std::string(c.typed, 'a'));
-    EXPECT_EQ(s.program.console.cursorCol(), static_cast<int>(c.prompt.size()) + 2);
+    EXPECT_EQ(s.program.ui.console.cursorCol(), static_cast<int>(c.prompt.size()) + 2);
   }
 }
 
@@ -149,15 +146,13 @@ TEST(LineEditor, PromptsOfAnyLengthLeaveRoomForTheText) {
     Scenario s;
     s.keys({"x", "y"});
     std::string text = "abc";
-    std::int16_t code = 0;
-    std::string ext;
-    EXPECT_THROW(editLine(s.program, prompt, text, "LABEL", 0, code, ext), ScriptExhausted);
+    EXPECT_THROW(editLabel(s, prompt, text), ScriptExhausted);
     const std::string row = s.row(2);
     const std::size_t shown = row.find_first_not_of('P');
     ASSERT_NE(shown, std::string::npos);
     EXPECT_GT(shown, 0u);
     EXPECT_EQ(row.substr(shown, 5), "abcxy");
-    EXPECT_EQ(s.program.console.cursorCol(), static_cast<int>(shown) + 6);
+    EXPECT_EQ(s.program.ui.console.cursorCol(), static_cast<int>(shown) + 6);
   }
 }
 
@@ -167,10 +162,7 @@ TEST(LineEditor, ThousandsOfCharactersAreAccepted) {
   s.type(typed);
   s.keys({"Home", "Right", "Right", "End", "Enter"});
   std::string text;
-  std::int16_t code = 0;
-  std::string ext;
-  editLine(s.program, ">", text, "LABEL", 0, code, ext);
-  EXPECT_EQ(text, typed);
+  EXPECT_EQ(editLabel(s, ">", text).text, typed);
   EXPECT_EQ(s.row(2), ">" + std::string(78, 'k') + " ");
 }
 

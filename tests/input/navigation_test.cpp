@@ -47,7 +47,7 @@ TEST(MoveCursor, FollowsTheMovementTable) {
     sheet.cursorCol = static_cast<std::int16_t>(c.cursorCol);
     sheet.windowTopRow = static_cast<std::int16_t>(c.top);
     sheet.windowLeftCol = static_cast<std::int16_t>(c.left);
-    redrawScreen(s.program);
+    redrawScreen(s.program.ui);
     s.keys({c.key});
     s.run();
     EXPECT_EQ(sheet.cursorRow, c.wantRow);

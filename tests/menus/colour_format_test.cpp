@@ -21,7 +21,7 @@ struct ColourFormatTest : ::testing::Test {
   Sheet& sheet = s.sheet();
   void SetUp() override {
     sheet.text(0, 0) = "       123";
-    redrawScreen(s.program);
+    redrawScreen(s.program.ui);
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(ColourFormatTest, ColourAnswerSetsTheColourPartOnly) {
     Scenario t;
     t.sheet().text(0, 0) = "       123";
     t.sheet().attr(0, 0) = c.attrBefore;
-    redrawScreen(t.program);
+    redrawScreen(t.program.ui);
     t.keys({"Shift-F8", "O", c.answer, "Enter", "Right"});
     t.run();
     EXPECT_FLOAT_EQ(t.sheet().attr(0, 0), c.attrAfter);
@@ -149,7 +149,7 @@ TEST_F(ColourFormatTest, FormatKeysOneToFiveSetTheFormatPartOnly) {
     Scenario t;
     t.sheet().text(0, 0) = "       123";
     t.sheet().attr(0, 0) = 4.12f;
-    redrawScreen(t.program);
+    redrawScreen(t.program.ui);
     t.keys({"Shift-F9", "O", c.key, "Right"});
     t.run();
     EXPECT_FLOAT_EQ(t.sheet().attr(0, 0), c.attrAfter);
@@ -198,7 +198,7 @@ TEST_F(ColourFormatTest, HideOnARowBlanksAllOfIt) {
   sheet.text(3, 0) = "A long label running on";
   sheet.text(3, 2) = "     12345";
   sheet.text(3, 6) = "     Total";
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   s.keys({"Shift-F9", "R", "5", "Down"});
   s.run();
   EXPECT_EQ(s.row(8).substr(2, 77), std::string(77, ' '));

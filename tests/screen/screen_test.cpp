@@ -24,7 +24,7 @@ TEST(Screen, LongLabelsRunOnAndStopAtColumn79) {
   sheet.text(0, 0) = "A long label running on";
   sheet.text(1, 5) = std::string(30, 'x');  // grid column 5: g = 55
   sheet.text(2, 1) = "Total";
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   EXPECT_EQ(s.text(5, 3, 24), "A long label running on ");
   EXPECT_EQ(s.text(6, 58, 22), std::string(22, 'x'));
   EXPECT_EQ(s.text(6, 80, 1), " ");
@@ -39,11 +39,11 @@ TEST(Screen, HiddenCellsPrintElevenBlanksAndColoursShow) {
   sheet.attr(0, 1) = 5.07f;
   sheet.text(1, 0) = "       123";
   sheet.attr(1, 0) = 1.12f;
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   // Drawn right to left: the label runs on over the hidden cell.
   EXPECT_EQ(s.text(5, 14, 11), "l running o");
-  s.program.console.setActivePage(0);
-  drawCell(s.program, 0, 1, false);
+  s.program.ui.console.setActivePage(0);
+  drawCell(s.program.ui, 0, 1, false);
   EXPECT_EQ(s.text(5, 14, 11), std::string(11, ' '));
   EXPECT_EQ(s.text(6, 3, 11), "    123.00 ");
   EXPECT_EQ(s.foreground(6, 10), 12);
@@ -55,7 +55,7 @@ TEST(Screen, ZeroTextsAreBlankedWhenTheWindowIsDrawn) {
   sheet.text(0, 0) = "0";
   sheet.text(0, 1) = "        0";
   sheet.text(0, 2) = "         0";
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   EXPECT_EQ(sheet.text(0, 0), kBlankCellText);
   EXPECT_EQ(sheet.text(0, 1), kBlankCellText);
   EXPECT_EQ(sheet.text(0, 2), "         0");
@@ -67,7 +67,7 @@ TEST(Screen, OutOfRangeColoursFromFilesStillDraw) {
   s.sheet().text(0, 0) = "     hello";
   s.sheet().attr(0, 0) = 1.99f;
   s.sheet().attr(0, 1) = -3.5f;
-  redrawScreen(s.program);
+  redrawScreen(s.program.ui);
   s.run();
   EXPECT_EQ(s.text(5, 3, 10), "     hello");
 }
@@ -80,6 +80,17 @@ TEST(Screen, StatusLineShowsFormulaOrTextCutTo80) {
   s.sheet().formula(0, 0) = "+B1*2";
   s.run();
   EXPECT_EQ(s.row(1).substr(0, 12), ">A0 : +B1*2 ");
+}
+
+TEST(ShowWait, BlinkingYellowOnRedAtColumn74) {
+  Scenario s;
+  showWait(s.program.ui.console);
+  EXPECT_EQ(s.text(1, 74, 6), " WAIT ");
+  EXPECT_EQ(s.foreground(1, 75), 14);
+  EXPECT_TRUE(s.blinking(1, 75));
+  EXPECT_EQ(s.background(1, 75), 4);
+  EXPECT_EQ(s.program.ui.console.foreground(), 0);
+  EXPECT_EQ(s.program.ui.console.background(), 3);
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ TEST(TextValue, ReadsTheLeadingNumber) {
       {"3E", 3},
       {"3E+", 3},
       {"(1", 0},
+      {"+.5", 0.5},
+      {"2d2", 200},
+      {"1e", 1},
+      {"1E+", 1},
+      {"\t7\n", 7},
+      {"3e-2", 0.03},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -11,13 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "input/main_loop.h"
+#include "app/main_loop.h"
+#include "app/program.h"
+#include "app/start_up.h"
 #include "platform/failure.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/draw.h"
-#include "sheet/program.h"
-#include "sheet/sheet_commands.h"
-#include "sheet/start_up.h"
 
 namespace tg::testing {
 
@@ -81,8 +80,8 @@ class Scenario {
   void prepareSheet() {
     program.sheet.usedLastRow = kMaxRow;
     program.sheet.usedLastCol = kMaxCol;
-    clearSheet(program);
-    redrawScreen(program);
+    clearSheet(program.sheet);
+    redrawScreen(program.ui);
   }
 };
 

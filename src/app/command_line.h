@@ -1,0 +1,27 @@
+// The command line: thermogrid [--printer DEST] [--drive L=DIR]... [--quiet]
+// [FILE], --help and --version. Parsing is pure; main() acts on the result.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+
+namespace tg {
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  Options options;
+  std::string error;  // Action::Error: what was wrong, for the usage message
+};
+
+// `args` are the arguments after the program name.
+CommandLine parseCommandLine(std::span<const std::string_view> args);
+
+std::string usageLine();  // "Usage: thermogrid ..."
+std::string helpText();   // --help: the usage line, a description, the options
+std::string versionText();
+
+}  // namespace tg

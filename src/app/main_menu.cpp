@@ -1,0 +1,90 @@
+#include "app/main_menu.h"
+
+#include "help/help_viewer.h"
+#include "input/navigation.h"
+#include "menus/colour_format.h"
+#include "menus/file_menu.h"
+#include "menus/recalculation_commands.h"
+#include "menus/worksheet_commands.h"
+#include "screen/draw.h"
+
+namespace tg {
+
+namespace {
+
+constexpr const char* kMainMenu = "Worksheet  Range  File  Move  Copy  Print  Graph  Data  Help  Quit";
+constexpr const char* kWorksheetMenu = "Clear  Quit  Erase  Translate  Duplicate  Recalculation  Minimize";
+constexpr const char* kRangeMenu = "Format  Color";
+
+}  // namespace
+
+void mainMenu(Program& p) {
+  for (;;) {
+    const auto letter = chooseFromMenu(p.ui, kMainMenu, "WRFMCPGDHQ");
+    if (!letter) {
+      finishOnSheet(p.ui, keys::Esc);
+      return;
+    }
+    MenuResult result = MenuResult::ShowMenuAgain;
+    switch (*letter) {
+      case 'Q':
+        confirmExit(p.ui);
+        break;
+      case 'W':
+        result = worksheetMenu(p);
+        break;
+      case 'R':
+        result = rangeMenu(p);
+        break;
+      case 'F':
+        result = fileMenu(p.ui, p.files, *p.fileService);
+        break;
+      case 'H':
+        helpFromSheet(p.ui, p.help, p.files);
+        result = MenuResult::BackToSheet;
+        break;
+      default:
+        // Move, Copy, Print, Graph and Data are not in this release.
+        break;
+    }
+    if (result == MenuResult::BackToSheet) return;
+  }
+}
+
+MenuResult worksheetMenu(Program& p) {
+  for (;;) {
+    const auto letter = chooseFromMenu(p.ui, kWorksheetMenu, "CETDRMQ");
+    if (!letter) return MenuResult::ShowMenuAgain;
+    switch (*letter) {
+      case 'Q':
+        confirmExit(p.ui);
+        break;
+      case 'C':
+        worksheetClear(p.ui, p.files);
+        return MenuResult::BackToSheet;
+      case 'R':
+        chooseRecalcOrder(p.ui);
+        break;
+      case 'M':
+        shrinkUsedExtents(p.sheet);
+        redrawScreen(p.ui);
+        return MenuResult::BackToSheet;
+      default:
+        // Erase, Translate and Duplicate are not in this release.
+        break;
+    }
+  }
+}
+
+MenuResult rangeMenu(Program& p) {
+  const auto letter = chooseFromMenu(p.ui, kRangeMenu, "FC");
+  if (!letter) return MenuResult::ShowMenuAgain;
+  if (*letter == 'F') {
+    formatCommand(p.ui);
+  } else {
+    colourCommand(p.ui);
+  }
+  return MenuResult::BackToSheet;
+}
+
+}  // namespace tg

@@ -1,0 +1,18 @@
+#include "app/program.h"
+
+#include "help/help_viewer.h"
+
+namespace tg {
+
+Program::Program(Platform& machine, Options givenOptions)
+    : platform(machine),
+      options(std::move(givenOptions)),
+      fileService(std::make_unique<FileService>(std::make_unique<PosixFileSystem>(), options.drives)),
+      ui(machine, sheet),
+      formulaScreen(ui),
+      engine{sheet, formula, fit, formulaScreen} {
+  platform.setQuiet(options.quiet);
+  ui.showHelp = [this] { helpViewer(ui, help, files); };
+}
+
+}  // namespace tg

@@ -1,0 +1,43 @@
+// The program object: every state record of the run and the platform they
+// run on. It owns the sheet, the terminal UI's context, the formula engine
+// with its display, the file names, the help viewer's place and the curve
+// fit; the commands take the records they use. A test builds a fresh
+// Program on the headless platform.
+#pragma once
+
+#include <memory>
+
+#include "app/options.h"
+#include "files/file_state.h"
+#include "fit/fit_state.h"
+#include "formula/formula_engine.h"
+#include "help/help_state.h"
+#include "platform/file_service.h"
+#include "platform/platform.h"
+#include "screen/formula_screen.h"
+#include "sheet/sheet.h"
+#include "ui/ui.h"
+
+namespace tg {
+
+struct Program {
+  explicit Program(Platform& platform, Options options = {});
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Platform& platform;
+  Options options;
+  // The host's files as DOS names; tests put a fault-injecting one here.
+  std::unique_ptr<FileService> fileService;
+
+  Sheet sheet;
+  FormulaState formula;
+  FitState fit;
+  FileState files;
+  HelpState help;
+  Ui ui;
+  FormulaScreen formulaScreen;
+  FormulaEngine engine;
+};
+
+}  // namespace tg

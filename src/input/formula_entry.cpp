@@ -1,0 +1,37 @@
+#include "input/formula_entry.h"
+
+#include "formula/cell_evaluation.h"
+#include "input/line_editor.h"
+#include "input/navigation.h"
+#include "screen/draw.h"
+
+namespace tg {
+
+void enterFormula(Ui& ui, FormulaEngine& engine, std::string startText) {
+  Sheet& s = ui.sheet;
+  std::string text = std::move(startText);
+  KeyEvent endKey;
+  for (;;) {
+    EditResult edit = editLine(ui, ">", text, {"FORMULA", 32, true});
+    endKey = edit.endKey;
+    ui.screen.cursorCellSnapshot = s.cursorText();
+    if (edit.escaped()) break;
+    text = std::move(edit.text);
+    s.cursorFormula() = text;
+    s.recalcIndicator = kRecalcOn;
+    s.coverCell(s.cursorRow, s.cursorCol);
+    // An erased formula leaves its last value behind as a constant.
+    if (text.empty()) break;
+    engine.formula.evalRow = s.cursorRow;
+    engine.formula.evalCol = s.cursorCol;
+    engine.formula.evalMode = EvaluationMode::SingleCell;
+    showWait(ui.console);
+    const EvaluationOutcome outcome = evaluateCell(engine);
+    ui.screen.cursorCellSnapshot = s.cursorText();
+    if (outcome != EvaluationOutcome::Failed) break;
+    text = s.cursorFormula();
+  }
+  finishOnSheet(ui, endKey);
+}
+
+}  // namespace tg

@@ -1,0 +1,307 @@
+// The File menu and its commands. The formats live in files/ (native_file,
+// lotus_reader, lotus_writer), names and their extensions in
+// files/file_names; the messages of failed disk operations in disk_errors;
+// the host's files behind the FileService.
+#include "menus/file_menu.h"
+
+#include <algorithm>
+
+#include "files/file_names.h"
+#include "files/lotus_reader.h"
+#include "files/lotus_writer.h"
+#include "files/native_file.h"
+#include "input/key_reader.h"
+#include "input/line_editor.h"
+#include "input/menu_choice.h"
+#include "menus/disk_errors.h"
+#include "platform/failure.h"
+#include "screen/draw.h"
+
+namespace tg {
+
+namespace {
+
+constexpr const char* kFileMenuLine = "Retrieve  Save  Path  Drive  Erase";
+constexpr const char* kSaveQuestion = "Cancel  Replace  Lotus-File  for ";
+
+// Where a File menu command leaves the user.
+enum class Next { FileMenu, MainMenu, Sheet };
+
+// What the File menu's commands work on.
+struct FileCommand {
+  Ui& ui;
+  FileState& files;
+  FileService& service;
+};
+
+// Every prompt of the File menu: no title, letters to capitals. False
+// after Esc, which leaves `text` as it was.
+bool promptFor(Ui& ui, const std::string& prompt, std::string& text) {
+  EditResult edit = editLine(ui, prompt, text, {"", 32});
+  if (edit.escaped()) return false;
+  text = std::move(edit.text);
+  return true;
+}
+
+// The listing: names in zones of 19 columns, four to a line, then the
+// free space, all inside rows 5..25.
+void showListing(Console& con, const FileListing& listing) {
+  constexpr std::size_t kZone = 19, kZonesPerLine = 4;
+  con.setPrintRegion(5, kScreenRows);
+  con.locate(5, 1);
+  std::size_t used = 0;
+  for (const std::string& name : listing.names) {
+    std::size_t zones = std::max<std::size_t>(1, (name.size() + kZone) / kZone);
+    if (used > 0 && used + zones > kZonesPerLine) {
+      con.newLine();
+      used = 0;
+    }
+    std::string cell = name;
+    cell.resize(std::max(cell.size(), std::min(zones, kZonesPerLine) * kZone), ' ');
+    con.print(cell);
+    used += zones;
+    if (used >= kZonesPerLine) {
+      con.newLine();
+      used = 0;
+    }
+  }
+  if (used > 0) con.newLine();
+  con.print(" " + std::to_string(listing.freeBytes) + " Bytes free");
+  con.resetPrintRegion();
+}
+
+void listFiles(FileCommand& c) {
+  FileState& f = c.files;
+  promptFor(c.ui, "Display files > ", f.fileListPattern);  // Esc keeps the pattern and still lists
+  const std::string directory = buildFullName(f.currentDrive, f.currentPath, "");
+  showListing(c.ui.console, c.service.listFiles(directory + f.fileListPattern));
+}
+
+// Print files come with printing; until then they are refused, not misread.
+[[noreturn]] void printFilesNotYet() {
+  throw Failure(kPathFileAccess, "print files are not in this release");
+}
+
+// After a Lotus read, whatever it stored counts: the whole sheet, shrunk.
+void coverLotusCells(Sheet& s) {
+  s.usedLastRow = kMaxRow;
+  s.usedLastCol = kMaxCol;
+  shrinkUsedExtents(s);
+}
+
+void showLotusRefusal(Ui& ui, const std::string& fullName) {
+  Console& con = ui.console;
+  con.locate(3, 1);
+  con.print(fullName + " NOT a Lotus File ! " + kPressAnyKey);
+  con.newLine();
+  waitForKey(ui);
+}
+
+void retrieveLotus(FileCommand& c, const std::string& fullName) {
+  LotusRead result;
+  try {
+    result = readLotusWorksheet(c.service, fullName, c.ui.sheet, kMaxRow, kMaxCol);
+  } catch (const Failure&) {
+    coverLotusCells(c.ui.sheet);
+    throw;
+  }
+  coverLotusCells(c.ui.sheet);
+  if (result == LotusRead::Refused) showLotusRefusal(c.ui, fullName);
+}
+
+// A typed name that starts with a drive letter is taken as it is.
+std::string fullNameOf(const FileState& f, const std::string& typed) {
+  return hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
+}
+
+// Retrieve from the point where the name is known: the sheet is emptied
+// first, so a file that cannot be read leaves an empty sheet named after it.
+// A print file is refused before that: the sheet is not lost for a format
+// that this release cannot read.
+void retrieveNamed(FileCommand& c, const std::string& typed) {
+  FileState& f = c.files;
+  const std::string fullName = fullNameOf(f, typed);
+  const FileFormat format = formatOfName(fullName);
+  if (format == FileFormat::PrintFile) printFilesNotYet();
+  showWait(c.ui.console);
+  clearSheet(c.ui.sheet);
+  f.currentFileName = fullName;
+  if (format == FileFormat::Lotus) {
+    retrieveLotus(c, fullName);
+  } else {
+    readNativeWorksheet(c.service, fullName, c.ui.sheet);
+  }
+}
+
+Next retrieve(FileCommand& c) {
+  Console& con = c.ui.console;
+  con.clearPage();
+  con.setColour(10, 2);
+  listFiles(c);
+  if (!promptFor(c.ui, "FILENAME include extension >", c.files.enteredFileName) ||
+      c.files.enteredFileName.empty()) {
+    redrawScreen(c.ui);
+    return Next::MainMenu;
+  }
+  retrieveNamed(c, c.files.enteredFileName);
+  redrawScreen(c.ui);
+  return Next::Sheet;
+}
+
+enum class SaveAs { Asked, Replace, LotusFile, Cancel };
+
+// Saving the name the sheet came from or went to asks first; every key but
+// Esc shows the busy indicator.
+SaveAs askBeforeSaving(Ui& ui, const std::string& fullName) {
+  const auto letter =
+      chooseFromMenu(ui, kSaveQuestion + fullName, "CRL", [&](const KeyState&) { showWait(ui.console); });
+  if (!letter) return SaveAs::Cancel;
+  showWait(ui.console);
+  if (*letter == 'R') return SaveAs::Replace;
+  if (*letter == 'L') return SaveAs::LotusFile;
+  return SaveAs::Cancel;
+}
+
+Next save(FileCommand& c) {
+  FileState& f = c.files;
+  Sheet& sheet = c.ui.sheet;
+  c.ui.console.writeAt(1, 1, kBlankLine);
+  const std::string oldName = f.currentFileName;
+  if (!promptFor(c.ui, "Enter FILENAME >", f.enteredFileName)) return Next::MainMenu;
+  // A drive letter is honoured as Retrieve honours it.
+  const std::string fullName = fullNameOf(f, f.enteredFileName);
+  f.currentFileName = fullName;
+
+  SaveAs choice = fullName == oldName ? askBeforeSaving(c.ui, fullName) : SaveAs::Replace;
+  if (choice == SaveAs::Cancel) return Next::MainMenu;
+  if (choice == SaveAs::LotusFile) {
+    // This road keeps the used extents as they are.
+    f.currentFileName = lotusSaveName(fullName);
+    writeLotusWorksheet(c.service, f.currentFileName, sheet);
+    redrawScreen(c.ui);
+    return Next::Sheet;
+  }
+  shrinkUsedExtents(sheet);
+  switch (formatOfName(fullName)) {
+    case FileFormat::Lotus:
+      if (hasEmptyBaseName(fullName)) throw Failure(kBadFileName, "no name before the extension");
+      writeLotusWorksheet(c.service, fullName, sheet);
+      redrawScreen(c.ui);
+      return Next::Sheet;
+    case FileFormat::PrintFile:
+      printFilesNotYet();
+    case FileFormat::Native:
+      break;
+  }
+  f.currentFileName = nativeSaveName(fullName);
+  // An empty answer would make a hidden file of the extension alone; a DOS
+  // name needs something before its extension.
+  if (hasEmptyBaseName(f.currentFileName)) throw Failure(kBadFileName, "no name before the extension");
+  writeNativeWorksheet(c.service, f.currentFileName, sheet);
+  return Next::Sheet;
+}
+
+void showPathRefusal(Ui& ui, const FileState& f) {
+  Console& con = ui.console;
+  con.locate(3, 1);
+  con.setCursorVisible(false);
+  con.setColour(14, 4);
+  con.print("PATH " + f.currentPath + " not found on drive " + f.currentDrive + " Press any key to continue ...");
+  waitForKey(ui);
+}
+
+// Path has its own handler: a path that is not there is asked for again,
+// until it is corrected or the user leaves with Esc (keeping it as typed).
+void changePath(FileCommand& c) {
+  FileState& f = c.files;
+  for (;;) {
+    if (!promptFor(c.ui, "Path >", f.currentPath)) return;
+    try {
+      c.service.changeDirectory(f.currentDrive + f.currentPath);
+      return;
+    } catch (const Failure&) {
+      showPathRefusal(c.ui, f);
+    }
+  }
+}
+
+void chooseDrive(FileCommand& c) {
+  FileState& f = c.files;
+  const std::string remembered = f.currentDrive;
+  f.currentDrive = f.currentDrive.substr(0, 1);
+  if (!promptFor(c.ui, "Drive >", f.currentDrive)) {
+    f.currentDrive = remembered;
+    return;
+  }
+  if (f.currentDrive.empty()) return;
+  f.currentDrive = std::string(1, f.currentDrive[0]) + ":\\";
+  c.service.selectDriveRoot(f.currentDrive[0]);
+}
+
+Next erase(FileCommand& c) {
+  Console& con = c.ui.console;
+  con.clearPage();
+  con.setColour(10, 2);
+  listFiles(c);
+  std::string name;
+  const bool entered = promptFor(c.ui, "FILE to erase >", name);
+  redrawScreen(c.ui);
+  if (!entered || name.empty()) return Next::MainMenu;
+  // The name is found where the listing looked (the drive and path chosen),
+  // so a file of the same name elsewhere is never the one deleted.
+  c.service.removeFile(fullNameOf(c.files, name));
+  return Next::FileMenu;
+}
+
+Next runCommand(FileCommand& c, char letter) {
+  switch (letter) {
+    case 'R':
+      return retrieve(c);
+    case 'S':
+      return save(c);
+    case 'P':
+      changePath(c);
+      return Next::FileMenu;
+    case 'D':
+      chooseDrive(c);
+      return Next::FileMenu;
+    default:
+      return erase(c);
+  }
+}
+
+}  // namespace
+
+MenuResult fileMenu(Ui& ui, FileState& files, FileService& service) {
+  FileCommand c{ui, files, service};
+  for (;;) {
+    const auto letter = chooseFromMenu(ui, kFileMenuLine, "RSPDE");
+    if (!letter) return MenuResult::ShowMenuAgain;
+    Next next = Next::FileMenu;
+    try {
+      next = runCommand(c, *letter);
+    } catch (const Failure& failure) {
+      reportDiskError(ui, files, failure.number());
+    }
+    if (next == Next::MainMenu) return MenuResult::ShowMenuAgain;
+    if (next == Next::Sheet) return MenuResult::BackToSheet;
+  }
+}
+
+void retrieveStartFile(Ui& ui, FileState& files, FileService& service, const std::string& name) {
+  // As if typed at the prompt, which turns letters into capitals.
+  std::string typed = name;
+  for (char& ch : typed)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+  files.enteredFileName = typed;
+  FileCommand c{ui, files, service};
+  try {
+    retrieveNamed(c, typed);
+  } catch (const Failure& failure) {
+    reportDiskError(ui, files, failure.number());
+    return;
+  }
+  redrawScreen(ui);
+}
+
+}  // namespace tg

@@ -1,0 +1,30 @@
+// F5: the cell comes from the source-range prompt; the window is placed so
+// that the cell lands on its second line and in its second column, except
+// at the sheet's edges.
+#include "menus/go_to.h"
+
+#include <algorithm>
+
+#include "input/range_prompts.h"
+#include "screen/draw.h"
+
+namespace tg {
+
+void goToCell(Ui& ui) {
+  Sheet& s = ui.sheet;
+  drawCell(ui, s.cursorRow, s.cursorCol, false);
+  std::string label = "Go To Cell ";
+  const RangeAnswer answer = promptRangeFrom(ui, label);
+  // The last corner typed is the cell. An empty answer, or one whose last
+  // corner is no cell on the sheet, leaves the cursor where it was; the
+  // window is still placed around it, as after Esc.
+  if (answer.cellOnSheet()) {
+    s.cursorRow = answer.lastRow;
+    s.cursorCol = answer.lastCol;
+  }
+  s.windowTopRow = static_cast<std::int16_t>(std::clamp(s.cursorRow - 1, 0, kMaxWindowTop));
+  s.windowLeftCol = static_cast<std::int16_t>(std::clamp(s.cursorCol - 1, 0, kMaxWindowLeft));
+  redrawWindow(ui);
+}
+
+}  // namespace tg

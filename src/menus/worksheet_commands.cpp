@@ -1,0 +1,42 @@
+#include "menus/worksheet_commands.h"
+
+#include "input/key_reader.h"
+#include "platform/failure.h"
+#include "screen/draw.h"
+
+namespace tg {
+
+void worksheetClear(Ui& ui, FileState& files) {
+  Console& con = ui.console;
+  con.setCursorVisible(false);
+  con.setColour(14, 0);
+  con.writeAt(1, 1, kBlankLine);
+  con.writeAt(2, 1, kBlankLine);
+  con.writeAt(1, 1, "Do YOU REALLY WANT TO CLEAR?  All data will be lost!!");
+  con.writeAt(2, 1, "Y to clear all data, any other key retains data ...");
+  ui.errorTone();
+  if (readKeyUpper(ui).letter == 'Y') {
+    showWait(con);
+    clearSheet(ui.sheet);
+    files.currentFileName.clear();
+    files.enteredFileName.clear();
+  }
+  redrawScreen(ui);
+}
+
+void confirmExit(Ui& ui) {
+  Console& con = ui.console;
+  ui.errorTone();
+  con.setCursorVisible(false);
+  con.setColour(14, 4);
+  con.writeAt(1, 1, kBlankLine);
+  con.writeAt(2, 1, kBlankLine);
+  con.writeAt(1, 21, "Are you sure you want to exit, (Y/N) ?");
+  if (readKeyUpper(ui).letter == 'Y') {
+    con.setColour(7, 0);
+    con.clearPage();
+    throw ProgramExit{0};
+  }
+}
+
+}  // namespace tg

@@ -1,0 +1,55 @@
+#include "screen/formula_screen.h"
+
+#include "sheet/cell_names.h"
+#include "sheet/number_text.h"
+
+namespace tg {
+
+namespace {
+constexpr std::size_t kProgressWidth = 79;
+}
+
+void FormulaScreen::formulaError(const FormulaError& error) {
+  const std::string message = formulaErrorText(error);
+  Console& con = ui_.console;
+  con.setColour(30, 4);
+  con.writeAt(1, formulaErrorColumn(error), message);
+  con.setColour(14, 4);
+  con.writeAt(3, 1, message);
+  con.setColour(7, 0);
+  ui_.errorTone();
+}
+
+void FormulaScreen::evaluatorError(const FormulaError& error) {
+  ui_.errorTone();
+  ui_.console.setColour(30, 4);
+  ui_.console.writeAt(1, formulaErrorColumn(error), formulaErrorText(error));
+}
+
+void FormulaScreen::bucketLengthUnavailable(const FormulaError& error) {
+  ui_.console.writeAt(3, 1, reasonText(error));
+}
+
+void FormulaScreen::iteration(float newValue, float oldValue, float tolerance) {
+  Console& con = ui_.console;
+  con.writeAt(3, 1, kBlankLine);
+  con.locate(3, 1);
+  con.printLine("v1=" + printedNumber(newValue) + " v2=" + printedNumber(oldValue) +
+                " Tolerance=" + printedNumber(tolerance));
+}
+
+bool FormulaScreen::stopRequested() {
+  const auto key = ui_.platform.pollKey();
+  return key && *key == keys::Esc;  // any other key is thrown away
+}
+
+void FormulaScreen::progress(int row, int col, const std::string& formula) {
+  progressLine_ = referenceText(row, col);
+  progressLine_ += " : ";
+  progressLine_ += formula;
+  progressLine_.resize(kProgressWidth, ' ');
+  ui_.console.setColour(14, 1);
+  ui_.console.writeAt(3, 1, progressLine_);
+}
+
+}  // namespace tg

@@ -1,0 +1,27 @@
+// The one rounding of numbers to decimal digits: halves go away from zero
+// (2.5 gives 3), decided on the exact binary value, so 0.125 rounds up to
+// 0.13 while 0.285 (just below it in binary) rounds down. Number texts,
+// the file formats' numbers and the display patterns all round here. Pure.
+#pragma once
+
+#include <string>
+
+namespace tg {
+
+// `digits` holds exactly the significant digits asked for (trailing zeros
+// kept); the value is 0.d1d2d3... x 10^(leadExponent + 1), that is d1 stands
+// for 10^leadExponent.
+struct RoundedDigits {
+  std::string digits;
+  int leadExponent = 0;
+};
+
+// A non-negative finite magnitude rounded to `significant` (1..40) digits.
+RoundedDigits roundToSignificant(double magnitude, int significant);
+
+// A non-negative finite magnitude rounded to `decimals` places after the
+// point, as the digits of the whole number magnitude x 10^decimals (at least
+// one digit: "0" for values that round to nothing).
+std::string roundToDecimals(double magnitude, int decimals);
+
+}  // namespace tg

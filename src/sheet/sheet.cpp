@@ -1,0 +1,43 @@
+#include "sheet/sheet.h"
+
+namespace tg {
+
+void clearSheet(Sheet& s) {
+  for (int r = 0; r <= s.usedLastRow; ++r) {
+    for (int c = 0; c <= s.usedLastCol; ++c) {
+      s.formula(r, c).clear();
+      s.text(r, c).clear();
+      s.attr(r, c) = kDefaultAttr;
+    }
+  }
+  s.usedLastCol = 5;
+  s.usedLastRow = 9;
+  s.recalcIndicator.clear();
+}
+
+namespace {
+bool cellInUse(const Sheet& s, int r, int c) {
+  return !s.cellFormula[r][c].empty() || s.cellText[r][c] != kBlankCellText;
+}
+}  // namespace
+
+void shrinkUsedExtents(Sheet& s) {
+  auto rowInUse = [&](int r) {
+    for (int c = 0; c <= s.usedLastCol; ++c)
+      if (cellInUse(s, r, c)) return true;
+    return false;
+  };
+  auto colInUse = [&](int c) {
+    for (int r = 0; r <= s.usedLastRow; ++r)
+      if (cellInUse(s, r, c)) return true;
+    return false;
+  };
+  int lastRow = s.usedLastRow;
+  while (lastRow > 0 && !rowInUse(lastRow)) --lastRow;
+  s.usedLastRow = static_cast<std::int16_t>(lastRow);
+  int lastCol = s.usedLastCol;
+  while (lastCol > 0 && !colInUse(lastCol)) --lastCol;
+  s.usedLastCol = static_cast<std::int16_t>(lastCol);
+}
+
+}  // namespace tg

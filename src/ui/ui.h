@@ -1,0 +1,39 @@
+// What every part of the terminal UI works through: the machine and its
+// console, the sheet shown on it, the key last read, what the screen code
+// keeps between calls, and the way to the help viewer. Commands take this
+// and the records of their own (the file names, the formula engine, ...);
+// the program object (app/program.h) owns them all.
+//
+// The folders of the terminal UI, bottom to top: ui/ (this), screen/
+// (drawing the sheet), input/ (keys, the line editor, prompts, cell and
+// formula entry), menus/ (menus and their commands), help/ (the viewer).
+#pragma once
+
+#include <functional>
+
+#include "platform/platform.h"
+#include "sheet/sheet.h"
+#include "ui/key_state.h"
+#include "ui/screen_state.h"
+
+namespace tg {
+
+struct Ui {
+  Ui(Platform& machine, Sheet& shownSheet) : platform(machine), console(machine.console()), sheet(shownSheet) {}
+  Ui(const Ui&) = delete;
+  Ui& operator=(const Ui&) = delete;
+
+  Platform& platform;
+  Console& console;
+  Sheet& sheet;
+  KeyState keys;
+  ScreenState screen;
+  // F1 in a prompt or a menu: the help viewer, which comes back with the
+  // caller's page shown again.
+  std::function<void()> showHelp = [] {};
+
+  // The standard question-and-error tone: 200 Hz for 2 clock ticks.
+  void errorTone() { platform.tone(200, 2); }
+};
+
+}  // namespace tg

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+
+namespace tg {
+namespace {
+
+using testing::Scenario;
+
+const std::string kMainLine = "Worksheet  Range  File  Move  Copy  Print  Graph  Data  Help  Quit";
+const std::string kWorksheetLine = "Clear  Quit  Erase  Translate  Duplicate  Recalculation  Minimize";
+
+TEST(Menus, SlashAndF6OpenTheMainMenu) {
+  for (const char* key : {"/", "F6"}) {
+    SCOPED_TRACE(key);
+    Scenario s;
+    s.keys({key});
+    s.run();
+    EXPECT_EQ(s.row(1).substr(0, kMainLine.size()), kMainLine);
+    EXPECT_EQ(s.row(2).substr(0, 28), "Enter your choice by letter ");
+  }
+}
+
+TEST(Menus, LettersInEitherCaseOpenSubmenus) {
+  for (const char* key : {"w", "W"}) {
+    SCOPED_TRACE(key);
+    Scenario s;
+    s.keys({"/", key});
+    s.run();
+    EXPECT_EQ(s.row(1).substr(0, kWorksheetLine.size()), kWorksheetLine);
+  }
+  Scenario range;
+  range.keys({"/", "r"});
+  range.run();
+  EXPECT_EQ(range.row(1).substr(0, 14), "Format  Color ");
+}
+
+TEST(Menus, OtherKeysShowTheSameMenuAgain) {
+  for (const char* key : {"7", "Space", "F2", "Z", "Enter"}) {
+    SCOPED_TRACE(key);
+    Scenario s;
+    s.keys({"/", key});
+    s.run();
+    EXPECT_EQ(s.row(1).substr(0, kMainLine.size()), kMainLine);
+    EXPECT_EQ(s.platform.waitsForKey(), 3);
+  }
+}
+
+TEST(Menus, F1ShowsTheHelpThenTheSameMenuAgain) {
+  struct Case {
+    std::initializer_list<std::string_view> keys;
+    std::string line;
+  };
+  const Case cases[] = {
+      {{"/"}, kMainLine}, {{"/", "W"}, kWorksheetLine}, {{"/", "R"}, "Format  Color"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Scenario s;
+    s.keys(c.keys);
+    s.keys({"F1", "Esc"});
+    s.run();
+    EXPECT_NE(s.platform.pageRow(1, 25).find("Esc (exit)"), std::string::npos);  // the viewer ran
+    EXPECT_EQ(s.program.ui.console.shownPage(), 0);
+    EXPECT_EQ(s.row(1).substr(0, c.line.size() + 1), c.line + " ");
+    EXPECT_EQ(s.row(2).substr(0, 28), "Enter your choice by letter ");
+  }
+}
+
+TEST(Menus, EscGoesBackOneLevel) {
+  Scenario s;
+  s.keys({"/", "W", "Esc"});
+  s.run();
+  EXPECT_EQ(s.row(1).substr(0, kMainLine.size()), kMainLine);
+
+  Scenario sheet;
+  sheet.keys({"Right", "/", "Esc"});
+  sheet.run();
+  EXPECT_EQ(sheet.row(1).substr(0, 6), ">B0 : ");
+  EXPECT_EQ(sheet.sheet().cursorCol, 1);
+}
+
+TEST(Menus, QuitAnsweredNoShowsTheSameMenu) {
+  Scenario s;
+  s.keys({"/", "Q", "N"});
+  s.run();
+  EXPECT_EQ(s.row(1).substr(0, kMainLine.size()), kMainLine);
+
+  Scenario ws;
+  ws.keys({"/", "W", "Q", "Esc"});
+  ws.run();
+  EXPECT_EQ(ws.row(1).substr(0, kWorksheetLine.size()), kWorksheetLine);
+
+  Scenario yes;
+  yes.keys({"/", "W", "q", "Y"});
+  EXPECT_EQ(yes.run(), 0);
+}
+
+TEST(Menus, MinimizeShrinksAndRedraws) {
+  Scenario s;
+  s.keys({"Down", "Down", "Right", "x", "Enter", "/", "W", "M"});
+  s.run();
+  EXPECT_EQ(s.sheet().usedLastRow, 2);
+  EXPECT_EQ(s.sheet().usedLastCol, 1);
+  EXPECT_EQ(s.row(1).substr(0, 6), ">B2 : ");
+}
+
+TEST(Menus, LeavesNotInThisReleaseShowTheirMenuAgain) {
+  for (const char* key : {"M", "C", "P", "G", "D"}) {
+    SCOPED_TRACE(key);
+    Scenario s;
+    s.keys({"/", key});
+    s.run();
+    EXPECT_EQ(s.row(1).substr(0, kMainLine.size()), kMainLine);
+  }
+  for (const char* key : {"E", "T", "D"}) {
+    SCOPED_TRACE(key);
+    Scenario s;
+    s.keys({"/", "W", key});
+    s.run();
+    EXPECT_EQ(s.row(1).substr(0, kWorksheetLine.size()), kWorksheetLine);
+  }
+}
+
+TEST(GeneralErrorHandler, ShowsTheNumberWaitsAndRecoversOnAFreshScreen) {
+  Scenario s;
+  EXPECT_THROW(generalErrorHandler(s.program, 11), ScriptExhausted);
+  EXPECT_EQ(s.row(3).substr(0, 61), " Unknown error no.  11  Press any key to attempt recovery ...");
+  EXPECT_EQ(s.foreground(3, 2), 14);
+  EXPECT_EQ(s.background(3, 2), 1);
+
+  Scenario after;
+  after.keys({"x"});
+  generalErrorHandler(after.program, 11);
+  EXPECT_EQ(after.row(3), std::string(80, ' '));
+  EXPECT_EQ(after.text(4, 9, 1), "A");
+}
+
+}  // namespace
+}  // namespace tg

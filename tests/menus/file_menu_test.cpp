@@ -1,0 +1,416 @@
+// The File menu on the headless platform, in a scratch directory mapped as
+// drive C: (and the current directory), with A: beside it.
+#include "menus/file_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "menus/disk_errors.h"
+#include "files/temp_dir.h"
+#include "support/faulty_file_system.h"
+#include "support/scenario.h"
+
+namespace tg {
+namespace {
+
+using testing::CurrentDirectoryGuard;
+using testing::Scenario;
+using testing::TempDir;
+
+const std::string kFileMenuLine = "Retrieve  Save  Path  Drive  Erase";
+const std::string kMainLine = "Worksheet  Range  File  Move  Copy  Print  Graph  Data  Help  Quit";
+
+class FileMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(dir / "a");
+    std::filesystem::current_path(dir.path());
+  }
+
+  // A program started in the scratch directory.
+  Scenario& start() {
+    Options options;
+    options.drives = {{'C', dir.str()}, {'A', (dir / "a").string()}};
+    scenario = std::make_unique<Scenario>(options);
+    return *scenario;
+  }
+  // The same, with file calls that fail on request.
+  FaultyFileSystem& withFaults() {
+    auto faulty = std::make_unique<FaultyFileSystem>(std::make_unique<PosixFileSystem>());
+    FaultyFileSystem& faults = *faulty;
+    scenario->program.fileService = std::make_unique<FileService>(
+        std::move(faulty), FileService::DriveMap{{'C', dir.str()}, {'A', (dir / "a").string()}});
+    return faults;
+  }
+  static bool startsWith(const std::string& row, const std::string& text) {
+    return row.compare(0, text.size(), text) == 0;
+  }
+
+  TempDir dir;
+  CurrentDirectoryGuard cwd;
+  std::unique_ptr<Scenario> scenario;
+};
+
+// A small sheet with a label, a number, a formula and a coloured cell.
+void fillSheet(Sheet& s) {
+  s.text(0, 0) = "     Steam";
+  s.text(1, 1) = "     250.5";
+  s.text(2, 1) = "     501.0";
+  s.formula(2, 1) = "+B1*2";
+  s.attr(2, 1) = 3.12f;
+  s.attr(1, 0) = 1.04f;
+  s.cursorRow = 2;
+  s.cursorCol = 1;
+}
+
+TEST_F(FileMenuTest, MenuLineAndEsc) {
+  Scenario& s = start();
+  s.keys({"/", "f"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), kFileMenuLine));
+  // Each run starts again on the sheet.
+  s.keys({"/", "F", "Esc"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), kMainLine));
+}
+
+TEST_F(FileMenuTest, SaveClearRetrieveGivesTheSheetBack) {
+  Scenario& s = start();
+  fillSheet(s.sheet());
+  s.keys({"/", "F", "S"}).type("book").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.program.files.currentFileName, "BOOK.TG1");
+  ASSERT_TRUE(dir.exists("BOOK.TG1"));
+  EXPECT_TRUE(startsWith(dir.read("BOOK.TG1"), "THERMOGRID, 1.1 \r\n 2 , 1 , 0 , 0 \r\n"));
+
+  s.keys({"/", "W", "C", "Y"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 0), kBlankCellText);
+  s.sheet().cursorRow = 0;
+  s.sheet().cursorCol = 0;
+
+  s.keys({"/", "F", "R", "Enter"}).type("BOOK.TG1").keys({"Enter"});
+  s.run();
+  Sheet& r = s.sheet();
+  EXPECT_EQ(r.text(0, 0), "     Steam");
+  EXPECT_EQ(r.text(1, 1), "     250.5");
+  EXPECT_EQ(r.formula(2, 1), "+B1*2");
+  EXPECT_EQ(r.attr(2, 1), 3.12f);
+  EXPECT_EQ(r.attr(1, 0), 1.04f);
+  EXPECT_EQ(r.cursorRow, 2);
+  EXPECT_EQ(r.cursorCol, 1);
+  EXPECT_EQ(s.program.files.currentFileName, "BOOK.TG1");
+  // The cells are on screen again: grid row 5 shows sheet row 0.
+  EXPECT_NE(s.row(5).find("Steam"), std::string::npos);
+  EXPECT_NE(s.row(6).find("250.5"), std::string::npos);
+}
+
+TEST_F(FileMenuTest, SavingTheSameNameAsksFirst) {
+  Scenario& s = start();
+  fillSheet(s.sheet());
+  s.keys({"/", "F", "S"}).type("X").keys({"Enter"});
+  s.run();
+  ASSERT_TRUE(dir.exists("X.TG1"));
+  // X differs from X.TG1: written again without a question.
+  s.keys({"/", "F", "S", "Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), ">"));
+
+  s.keys({"/", "F", "S"}).type(".TG1").keys({"Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), "Cancel  Replace  Lotus-File  for X.TG1"));
+
+  // Cancel keeps the file; Replace writes it; Lotus-File writes X.WK1.
+  const std::string before = dir.read("X.TG1");
+  s.sheet().text(0, 0) = "   changed";
+  s.keys({"/", "F", "S", "Enter", "C"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), kMainLine));
+  EXPECT_EQ(dir.read("X.TG1"), before);
+
+  s.keys({"Esc", "/", "F", "S", "Enter", "Z", "R"});
+  s.run();
+  EXPECT_NE(dir.read("X.TG1").find("   changed"), std::string::npos);
+
+  s.keys({"/", "F", "S", "Enter", "L"});
+  s.run();
+  EXPECT_TRUE(dir.exists("X.WK1"));
+  EXPECT_EQ(s.program.files.currentFileName, "X.WK1");
+  EXPECT_EQ(dir.read("X.WK1").substr(0, 6), std::string("\0\0\x02\0\x04\x04", 6));
+}
+
+TEST_F(FileMenuTest, RetrievingAMissingFileStartsANewSheetOfThatName) {
+  Scenario& s = start();
+  dir.write("OLD.TG1", "");
+  s.sheet().text(3, 3) = "gone after";
+  s.keys({"/", "F", "R"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(2), "Display files > *.TG1"));
+  s.keys({"/", "F", "R", "Enter"}).type("NEW.TG1").keys({"Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(3), "File does not exist or this is a NEW file." + kPressAnyKey));
+  EXPECT_EQ(s.sheet().text(3, 3), "");
+  EXPECT_EQ(s.program.files.currentFileName, "NEW.TG1");
+  EXPECT_FALSE(dir.exists("NEW.TG1"));
+  s.keys({"/", "F", "R", "Enter", "Enter", "Space"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), kFileMenuLine));
+}
+
+TEST_F(FileMenuTest, AMissingLotusFileIsRefusedAndNotCreated) {
+  Scenario& s = start();
+  dir.write("X.TG1", "");
+  s.keys({"/", "F", "R", "Enter"}).type("NONE.WK1").keys({"Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(3), "NONE.WK1 NOT a Lotus File ! "));
+  EXPECT_FALSE(dir.exists("NONE.WK1"));
+  s.keys({"/", "F", "R", "Enter", "Enter", "Space"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), ">A0"));  // Retrieve goes on to the sheet
+}
+
+TEST_F(FileMenuTest, ALotusFileLoadsItsCellsAndTheExtentsCoverThem) {
+  Scenario& s = start();
+  s.sheet().text(0, 0) = "     Label";
+  s.sheet().text(5, 8) = "        42";
+  s.sheet().coverCell(5, 8);
+  s.keys({"/", "F", "S"}).type("L.WKS").keys({"Enter"});
+  s.run();
+  ASSERT_TRUE(dir.exists("L.WKS"));
+  s.program.files.fileListPattern = "*.WKS";
+  s.keys({"/", "F", "R", "Enter", "Enter"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 0), "     Label");
+  EXPECT_EQ(s.sheet().text(5, 8), " 42");
+  // Shrunk from the whole sheet; cells never drawn since the clear hold the
+  // empty text and still count.
+  EXPECT_GE(s.sheet().usedLastRow, 5);
+  EXPECT_GE(s.sheet().usedLastCol, 8);
+}
+
+TEST_F(FileMenuTest, TheListingShowsNamesAndFreeSpace) {
+  Scenario& s = start();
+  for (const char* name : {"ONE.TG1", "two.tg1", "three.wk1"}) dir.write(name, "");
+  s.keys({"/", "F", "R", "Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(5), "ONE.TG1            two.tg1"));
+  EXPECT_NE(s.row(6).find(" Bytes free"), std::string::npos);
+  EXPECT_EQ(s.row(5).find("three"), std::string::npos);
+  EXPECT_EQ(s.background(5, 1), 2);
+  EXPECT_EQ(s.foreground(5, 1), 10);
+
+  // Esc at the pattern keeps it and still lists.
+  s.keys({"/", "F", "R"}).type("?").keys({"Esc"});
+  s.run();
+  EXPECT_EQ(s.program.files.fileListPattern, "*.TG1");
+  EXPECT_TRUE(startsWith(s.row(5), "ONE.TG1"));
+}
+
+TEST_F(FileMenuTest, EraseDeletesTheNamedFileOnly) {
+  Scenario& s = start();
+  dir.write("KEEP.TG1", "");
+  dir.write("DROP.TG1", "");
+  s.keys({"/", "F", "E", "Enter", "Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), kMainLine));  // an empty answer deletes nothing
+  EXPECT_TRUE(dir.exists("DROP.TG1"));
+  s.keys({"Esc", "/", "F", "E", "Enter"}).type("drop.tg1").keys({"Enter"});
+  s.run();
+  EXPECT_FALSE(dir.exists("DROP.TG1"));
+  EXPECT_TRUE(dir.exists("KEEP.TG1"));
+  EXPECT_TRUE(startsWith(s.row(1), kFileMenuLine));
+}
+
+TEST_F(FileMenuTest, EraseDeletesInTheListedDirectory) {
+  Scenario& s = start();
+  dir.write("a/DROP.TG1", "");
+  dir.write("DROP.TG1", "");
+  s.program.files.currentDrive = "A:\\";
+  s.keys({"/", "F", "E", "Enter"}).type("drop.tg1").keys({"Enter"});
+  s.run();
+  EXPECT_FALSE(dir.exists("a/DROP.TG1"));
+  EXPECT_TRUE(dir.exists("DROP.TG1")) << "the file of the same name in the current directory stays";
+}
+
+TEST_F(FileMenuTest, RetrievingAPrintFileKeepsTheSheet) {
+  Scenario& s = start();
+  dir.write("ONE.TG1", "");  // something to list
+  s.sheet().text(0, 0) = "     Steam";
+  s.keys({"/", "F", "R", "Enter"}).type("x.prn").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 0), "     Steam");
+  EXPECT_EQ(s.row(3).substr(0, 22), " DISK  PATH/FILE ERROR");
+}
+
+TEST_F(FileMenuTest, DiskErrorsShowTheirMessages) {
+  struct Case {
+    const char* name;
+    std::string drive, path, typed, message;
+  } cases[] = {
+      {"missing directory", "C:\\", "NODIR", "X", " DISK C:\\ PATH NODIRnot found "},
+      {"bad name", "", "", "X*Y", "Filename X*Y.TG1 is not correct."},
+      {"drive without a mapping", "Q:\\", "", "X", " DISK Q:\\ NOT READY "},
+      {"print files not yet", "", "", "X.PRN", " DISK  PATH/FILE ERROR"},
+      {"empty name", "C:\\", "", "", "Filename C:\\.TG1 is not correct."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scenario& s = start();
+    s.program.files.currentDrive = c.drive;
+    s.program.files.currentPath = c.path;
+    s.keys({"/", "F", "S"}).type(c.typed).keys({"Enter"});
+    s.run();
+    EXPECT_EQ(s.row(3), (c.message + kPressAnyKey + kBlankLine).substr(0, 80));
+    EXPECT_EQ(s.foreground(3, 1), 14);
+    EXPECT_EQ(s.background(3, 1), 4);
+  }
+}
+
+TEST_F(FileMenuTest, AWriteProtectedOrFullDiskKeepsTheOldFile) {
+  struct Case {
+    FileOp op;
+    int err;
+    std::string message;
+  } cases[] = {
+      {FileOp::Open, EACCES, " DISK C:\\ WRITE PROTECTED "},
+      {FileOp::Open, EROFS, " DISK C:\\ WRITE PROTECTED "},
+      {FileOp::Write, ENOSPC, " DISK C:\\ FULL "},
+      {FileOp::Sync, EIO, " DISK C:\\ NOT READY "},
+      {FileOp::Rename, EPERM, " DISK C:\\ WRITE PROTECTED "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    dir.write("OLD.TG1", "the old file");
+    Scenario& s = start();
+    s.sheet().text(0, 0) = "new";
+    s.program.files.currentDrive = "C:\\";
+    withFaults().failOn(c.op, 1, c.err, true);
+    s.keys({"/", "F", "S"}).type("OLD").keys({"Enter"});
+    s.run();
+    EXPECT_EQ(s.row(3), (c.message + kPressAnyKey + kBlankLine).substr(0, 80));
+    EXPECT_EQ(dir.read("OLD.TG1"), "the old file");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"OLD.TG1", "a"}));
+  }
+}
+
+// A run that ends on a message leaves the command unfinished, so each
+// stage starts a program of its own.
+TEST_F(FileMenuTest, DriveTakesALetterAndRefusesOneWithoutADirectory) {
+  Scenario& s = start();
+  s.keys({"/", "F", "D"}).type("a").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.program.files.currentDrive, "A:\\");
+  EXPECT_TRUE(startsWith(s.row(1), kFileMenuLine));
+
+  Scenario& notReady = start();
+  notReady.keys({"/", "F", "D"}).type("q").keys({"Enter"});
+  notReady.run();
+  EXPECT_TRUE(startsWith(notReady.row(3), " DISK Q:\\ NOT READY " + kPressAnyKey));
+
+  // The drive that did not answer stays chosen; later names fail on it.
+  Scenario& kept = start();
+  kept.program.files.currentDrive = "A:\\";
+  kept.keys({"/", "F", "D", "Backspace"}).type("q").keys({"Enter", "Space"});
+  kept.run();
+  EXPECT_EQ(kept.program.files.currentDrive, "Q:\\");
+  EXPECT_TRUE(startsWith(kept.row(1), kFileMenuLine));
+
+  Scenario& esc = start();
+  esc.program.files.currentDrive = "A:\\";
+  esc.keys({"/", "F", "D"});
+  esc.run();
+  EXPECT_TRUE(startsWith(esc.row(2), "Drive >A "));
+  Scenario& escAgain = start();
+  escAgain.program.files.currentDrive = "A:\\";
+  escAgain.keys({"/", "F", "D", "Esc"});
+  escAgain.run();
+  EXPECT_EQ(escAgain.program.files.currentDrive, "A:\\");
+
+  Scenario& none = start();
+  none.program.files.currentDrive = "A:\\";
+  none.keys({"/", "F", "D", "Backspace", "Enter"});
+  none.run();
+  EXPECT_EQ(none.program.files.currentDrive, "");
+}
+
+TEST_F(FileMenuTest, SavesAndRetrievesGoWhereDriveAndPathSay) {
+  std::filesystem::create_directory(dir / "a" / "Data");
+  Scenario& s = start();
+  s.sheet().text(0, 0) = "on drive a";
+  s.keys({"/", "F", "D"})
+      .type("A")
+      .keys({"Enter", "P"})
+      .type("data")
+      .keys({"Enter", "S"})
+      .type("X")
+      .keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.program.files.currentFileName, "A:\\DATA\\X.TG1");
+  EXPECT_TRUE(dir.exists("a/Data/X.TG1"));
+  // Retrieve takes a name with a drive letter as typed.
+  dir.write(
+      "c.tg1",
+      "THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 0 , 0 \r\nfrom c\r\n\r\n 1.07 \r\n-10           ,-10 \r\n");
+  s.keys({"/", "F", "R", "Enter", "Backspace"}).type("C:\\C.TG1").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 0), "    from c");
+}
+
+TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscKeepsItAsTyped) {
+  Scenario& s = start();
+  s.keys({"/", "F", "P"}).type("NOPE").keys({"Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(3), "PATH NOPE not found on drive  Press any key to continue ..."));
+
+  Scenario& again = start();
+  again.keys({"/", "F", "P"}).type("NOPE").keys({"Enter", "Space"});
+  again.run();
+  EXPECT_TRUE(startsWith(again.row(2), "Path >NOPE"));
+
+  Scenario& esc = start();
+  esc.keys({"/", "F", "P"}).type("NOPE").keys({"Enter", "Space", "Esc"});
+  esc.run();
+  EXPECT_EQ(esc.program.files.currentPath, "NOPE");
+  EXPECT_TRUE(startsWith(esc.row(1), kFileMenuLine));
+
+  // Corrected, the path is taken and the directory changed.
+  std::filesystem::create_directory(dir / "Sub");
+  Scenario& fixed = start();
+  fixed.keys({"/", "F", "P"}).type("NOPE").keys({"Enter", "Space"});
+  for (int i = 0; i < 4; ++i) fixed.keys({"Backspace"});
+  fixed.type("SUB").keys({"Enter"});
+  fixed.run();
+  EXPECT_EQ(fixed.program.files.currentPath, "SUB");
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir / "Sub"));
+  EXPECT_TRUE(startsWith(fixed.row(1), kFileMenuLine));
+}
+
+TEST_F(FileMenuTest, AFileOnTheCommandLineIsRetrieved) {
+  dir.write("Start.tg1",
+            "THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 1 , 1 \r\nfrom start\r\n\r\n 1.07 \r\n-10           "
+            ",-10 \r\n");
+  Scenario& s = start();
+  retrieveStartFile(s.program.ui, s.program.files, *s.program.fileService, "start.tg1");
+  EXPECT_EQ(s.sheet().text(1, 1), "from start");
+  EXPECT_EQ(s.program.files.currentFileName, "START.TG1");
+  EXPECT_EQ(s.program.files.enteredFileName, "START.TG1");
+
+  Scenario& missing = start();
+  EXPECT_THROW(retrieveStartFile(missing.program.ui, missing.program.files, *missing.program.fileService, "new.tg1"), ScriptExhausted);  // waits on the message
+  EXPECT_TRUE(startsWith(missing.row(3), "File does not exist or this is a NEW file." + kPressAnyKey));
+  EXPECT_EQ(missing.program.files.currentFileName, "NEW.TG1");
+}
+
+TEST_F(FileMenuTest, ADamagedFileKeepsWhatWasReadAndSaysSo) {
+  dir.write("BAD.TG1", "THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 1 , 1 \r\nread\r\n\r\n 1.07 \r\n 2 , 2 \r\n");
+  Scenario& s = start();
+  s.keys({"/", "F", "R", "Enter"}).type("BAD.TG1").keys({"Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(3), " DISK  ERROR" + kPressAnyKey));
+  EXPECT_EQ(s.sheet().text(1, 1), "read");
+}
+
+}  // namespace
+}  // namespace tg
