@@ -1,26 +1,20 @@
 #!/usr/bin/env bash
-# Builds the file readers' fuzz targets with clang and libFuzzer (under
-# AddressSanitizer and UndefinedBehaviorSanitizer), straight from the sources
-# they need, and runs each for FUZZ_SECONDS (25 by default). Seeds: the
-# shared Lotus fixtures when present and a few small files made here; the
-# corpus lives in a temporary directory. Fails when a target finds a crash.
+# Builds the fuzz targets of tests/fuzz with clang and libFuzzer (under
+# AddressSanitizer and UndefinedBehaviorSanitizer) through CMake, and runs
+# each for FUZZ_SECONDS (25 by default). Seeds: the shared Lotus fixtures
+# when present and a few small files made here; the corpus lives in a
+# temporary directory. Fails when a target finds a crash.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${FUZZ_SECONDS:-25}
 out="$root/build-fuzz"
-mkdir -p "$out"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tg-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 "$root/scripts/install-deps.sh"
-
-sources=(
-  src/files/lotus_reader.cpp src/files/lotus_writer.cpp src/files/native_file.cpp
-  src/sheet/number_text.cpp src/sheet/round_half_even.cpp src/sheet/text_value.cpp src/platform/file_service.cpp
-)
+CXX=clang++ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTG_FUZZ=ON >/dev/null
 build() {  # target name
-  clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$root/src" "$root/tests/fuzz/$1.cpp" "${sources[@]/#/$root/}" -o "$out/$1"
+  cmake --build "$out" --target "$1" >/dev/null
 }
 
 seed_lotus() {

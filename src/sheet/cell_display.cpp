@@ -44,8 +44,9 @@ std::string patternFixed3(double value) { return fixedPattern(value, 3, false); 
 // cell keeps to its 11 columns and leaves its right-hand neighbour alone.
 std::string patternExponent(double value) {
   const RoundedDigits r = roundToSignificant(std::fabs(value), 4);
+  const std::string_view d = r.digits();
   std::string shown(1, value < 0 ? '-' : ' ');
-  shown += r.digits.substr(0, 1) + "." + r.digits.substr(1) + "E" + (r.leadExponent < 0 ? "-" : "+");
+  shown.append(d.substr(0, 1)).append(".").append(d.substr(1)).append("E").append(r.leadExponent < 0 ? "-" : "+");
   const std::string exponent = std::to_string(std::abs(r.leadExponent));
   shown += (exponent.size() < 2 ? "0" : "") + exponent + " ";
   return shown.substr(0, 11);

@@ -45,7 +45,7 @@ RoundedDigits scientific(double magnitude, int significant) {
   RoundedDigits r;
   const char* p = buf;
   for (; *p != 'e'; ++p)
-    if (*p != '.') r.digits.push_back(*p);
+    if (*p != '.') r.digit[static_cast<std::size_t>(r.count++)] = *p;
   ++p;
   if (*p == '+') ++p;
   std::from_chars(p, end, r.leadExponent);
@@ -55,39 +55,46 @@ RoundedDigits scientific(double magnitude, int significant) {
 // One more in the last digit, carrying; all nines become 1 and zeros, one
 // place up.
 void roundUp(RoundedDigits& r) {
-  for (auto d = r.digits.rbegin(); d != r.digits.rend(); ++d) {
-    if (*d != '9') {
-      ++*d;
+  for (int i = r.count - 1; i >= 0; --i) {
+    char& d = r.digit[static_cast<std::size_t>(i)];
+    if (d != '9') {
+      ++d;
       return;
     }
-    *d = '0';
+    d = '0';
   }
-  r.digits.front() = '1';
+  r.digit[0] = '1';
   ++r.leadExponent;
 }
 
 std::string decimalDigits(unsigned __int128 n) {
-  std::string digits;
+  char buf[48];
+  char* p = buf + sizeof buf;
   do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+    *--p = static_cast<char>('0' + static_cast<int>(n % 10));
     n /= 10;
   } while (n != 0);
-  return digits;
+  return std::string(p, buf + sizeof buf);
 }
 
 }  // namespace
 
 RoundedDigits roundToSignificant(double magnitude, int significant) {
-  if (magnitude == 0) return {std::string(static_cast<std::size_t>(significant), '0'), 0};
-  RoundedDigits r = scientific(magnitude, significant);
+  RoundedDigits r;
+  if (magnitude == 0) {
+    r.count = significant;
+    r.digit.fill('0');
+    return r;
+  }
+  r = scientific(magnitude, significant);
   // Only an exact tie can have gone the other way, and only to an even digit.
-  if ((r.digits.back() - '0') % 2 != 0) return r;
+  if ((r.digit[static_cast<std::size_t>(r.count - 1)] - '0') % 2 != 0) return r;
   if (!isHalfway(magnitude, significant - 1 - r.leadExponent)) return r;
   // The tie is exact with one digit more; its other digits are the value cut
   // short. When those are what to_chars kept, it went down.
   RoundedDigits longer = scientific(magnitude, significant + 1);
-  longer.digits.pop_back();
-  if (longer.digits == r.digits && longer.leadExponent == r.leadExponent) roundUp(r);
+  --longer.count;
+  if (longer.digits() == r.digits() && longer.leadExponent == r.leadExponent) roundUp(r);
   return r;
 }
 

@@ -4,16 +4,22 @@
 // the file formats' numbers and the display patterns all round here. Pure.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace tg {
 
-// `digits` holds exactly the significant digits asked for (trailing zeros
-// kept); the value is 0.d1d2d3... x 10^(leadExponent + 1), that is d1 stands
-// for 10^leadExponent.
+// Exactly the significant digits asked for (trailing zeros kept); the first
+// stands for 10^leadExponent. Held in place: number texts are made for every
+// formula result and every drawn cell.
 struct RoundedDigits {
-  std::string digits;
+  static constexpr int kMaxDigits = 40;
+  std::array<char, kMaxDigits + 2> digit{};
+  int count = 0;
   int leadExponent = 0;
+
+  std::string_view digits() const { return {digit.data(), static_cast<std::size_t>(count)}; }
 };
 
 // A non-negative finite magnitude rounded to `significant` (1..40) digits.

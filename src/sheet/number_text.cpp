@@ -43,8 +43,8 @@ std::string layoutNumberText(bool negative, std::string_view digits, int leadExp
 std::string decimalText(double value, int digits) {
   if (value == 0) return " 0";
   RoundedDigits r = roundToSignificant(std::fabs(value), digits);
-  while (r.digits.size() > 1 && r.digits.back() == '0') r.digits.pop_back();
-  return layoutNumberText(value < 0, r.digits, r.leadExponent, digits);
+  while (r.count > 1 && r.digit[static_cast<std::size_t>(r.count - 1)] == '0') --r.count;
+  return layoutNumberText(value < 0, r.digits(), r.leadExponent, digits);
 }
 
 std::string numberText(float value) {
