@@ -91,8 +91,6 @@ ShiftedFormula shiftReferences(std::string_view formula, int rowShift, int colSh
   return result;
 }
 
-ReferenceMap::ReferenceMap() = default;
-
 void ReferenceMap::add(CellRef from, CellRef to) {
   target_.at(from.row).at(from.col) = to;
   empty_ = false;

@@ -59,7 +59,6 @@ ShiftedFormula shiftReferences(std::string_view formula, int rowShift, int colSh
 // at most once, so cells that swap places swap their references too.
 class ReferenceMap {
  public:
-  ReferenceMap();
   void add(CellRef from, CellRef to);
   bool empty() const { return empty_; }
   std::optional<CellRef> target(CellRef from) const;
