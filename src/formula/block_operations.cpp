@@ -1,0 +1,219 @@
+#include "formula/block_operations.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "sheet/cell_names.h"
+
+namespace tg {
+namespace {
+
+struct CellContent {
+  std::string text;
+  std::string formula;
+  float attr = kDefaultAttr;
+};
+
+CellContent takeCell(Sheet& sheet, CellRef cell) {
+  CellContent content{std::move(sheet.text(cell.row, cell.col)),
+                      std::move(sheet.formula(cell.row, cell.col)), sheet.attr(cell.row, cell.col)};
+  blankCell(sheet, cell);
+  return content;
+}
+
+void putCell(Sheet& sheet, CellRef cell, CellContent content) {
+  sheet.text(cell.row, cell.col) = std::move(content.text);
+  sheet.formula(cell.row, cell.col) = std::move(content.formula);
+  sheet.attr(cell.row, cell.col) = content.attr;
+  sheet.coverCell(cell.row, cell.col);
+}
+
+BlockResult refused(BlockRefusal refusal, int beyond = 0) {
+  BlockResult result;
+  result.refusal = refusal;
+  result.beyond = beyond;
+  return result;
+}
+
+bool cornersOnSheet(const CellBlock& block) {
+  return onSheet(block.firstRow, block.firstCol) && onSheet(block.lastRow, block.lastCol);
+}
+
+// Whether the source names cells of the sheet and a destination of
+// destRows x destCols cells at `destination` fits on it.
+BlockResult checkPlacement(const CellBlock& source, CellRef destination, int destRows, int destCols) {
+  if (!cornersOnSheet(source)) return refused(BlockRefusal::kSourceOffSheet);
+  if (!onSheet(destination)) return refused(BlockRefusal::kDestinationOffSheet);
+  if (!source.holdsCells()) return {};
+  if (destination.row + destRows - 1 > kMaxRow) return refused(BlockRefusal::kPastLastRow, kRowCount);
+  if (destination.col + destCols - 1 > kMaxCol) return refused(BlockRefusal::kPastLastColumn, kColCount);
+  return {};
+}
+
+struct CommandWords {
+  const char* name;
+  const char* done;
+};
+
+CommandWords commandWords(BlockCommand command) {
+  switch (command) {
+    case BlockCommand::kCopy: return {"COPY", "copied"};
+    case BlockCommand::kDuplicate: return {"Duplicate", "duplicated"};
+    case BlockCommand::kMove: return {"MOVE", "moved"};
+    case BlockCommand::kTranslate: return {"Translate", "translated"};
+    case BlockCommand::kErase: return {"ERASE", "erased"};
+  }
+  return {"", ""};
+}
+
+const char* shiftFaultWords(ShiftFault fault) {
+  switch (fault) {
+    case ShiftFault::kAboveRow0: return "above row 0";
+    case ShiftFault::kLeftOfColumnA: return "left of column A";
+    case ShiftFault::kPastColumnZ: return "past column Z";
+  }
+  return "";
+}
+
+// The order of one axis for blockMoves: from the far end when the
+// destination starts inside the block's span on that axis.
+std::vector<int> axisOrder(int first, int last, int destination) {
+  std::vector<int> order;
+  for (int i = first; i <= last; ++i) order.push_back(i);
+  if (destination >= first && destination <= last) std::reverse(order.begin(), order.end());
+  return order;
+}
+
+}  // namespace
+
+CellBlock promptedBlock(int refRow, int refCol, int rangeLastRow, int rangeLastCol) {
+  if (refCol < 0) return {rangeLastRow, rangeLastCol, rangeLastRow, rangeLastCol};
+  return {refRow, refCol, rangeLastRow, rangeLastCol};
+}
+
+void blankCell(Sheet& sheet, CellRef cell) {
+  sheet.text(cell.row, cell.col) = kBlankCellText;
+  sheet.formula(cell.row, cell.col).clear();
+  sheet.attr(cell.row, cell.col) = kDefaultAttr;
+}
+
+std::string refusalMessage(BlockCommand command, const BlockResult& result) {
+  const CommandWords words = commandWords(command);
+  const std::string name = words.name;
+  const std::string nothing = std::string(": nothing was ") + words.done + ".";
+  switch (result.refusal) {
+    case BlockRefusal::kNone:
+      return "";
+    case BlockRefusal::kSourceOffSheet:
+      return name + " needs a range within A0..Y75" + nothing;
+    case BlockRefusal::kDestinationOffSheet:
+      return name + " needs a destination within A0..Y75" + nothing;
+    case BlockRefusal::kPastLastRow:
+      return name + " would reach row " + std::to_string(result.beyond) + nothing;
+    case BlockRefusal::kPastLastColumn:
+      return name + " would reach column " + columnLetter(result.beyond) + nothing;
+    case BlockRefusal::kBadReferenceShift: {
+      const CellRef ref = result.badShift.reference;
+      return name + " would shift reference " + referenceText(ref.row, ref.col) + " in " +
+             referenceText(result.formulaCell.row, result.formulaCell.col) + " " +
+             shiftFaultWords(result.badShift.fault) + nothing;
+    }
+  }
+  return "";
+}
+
+BlockResult copyBlock(Sheet& sheet, const CellBlock& source, CellRef destination,
+                      CopyReferences references) {
+  const BlockResult placed = checkPlacement(source, destination, source.rowCount(), source.colCount());
+  if (!placed.ok() || !source.holdsCells()) return placed;
+  const int rowShift = destination.row - source.firstRow;
+  const int colShift = destination.col - source.firstCol;
+  // The copy is made on a working sheet, so that a reference found unable to
+  // shift halfway through leaves the real one untouched.
+  Sheet work = sheet;
+  for (int col = source.firstCol; col <= source.lastCol; ++col) {
+    for (int row = source.firstRow; row <= source.lastRow; ++row) {
+      CellContent content{work.text(row, col), work.formula(row, col), work.attr(row, col)};
+      if (references == CopyReferences::kShifted && !content.formula.empty()) {
+        ShiftedFormula shifted = shiftReferences(content.formula, rowShift, colShift);
+        if (shifted.badShift) {
+          BlockResult result = refused(BlockRefusal::kBadReferenceShift);
+          result.badShift = *shifted.badShift;
+          result.formulaCell = {row, col};
+          return result;
+        }
+        content.formula = std::move(shifted.formula);
+      }
+      putCell(work, {row + rowShift, col + colShift}, std::move(content));
+    }
+  }
+  sheet = std::move(work);
+  return {};
+}
+
+CellMoves blockMoves(const CellBlock& source, CellRef destination) {
+  CellMoves moves;
+  const int rowShift = destination.row - source.firstRow;
+  const int colShift = destination.col - source.firstCol;
+  const std::vector<int> rows = axisOrder(source.firstRow, source.lastRow, destination.row);
+  for (int col : axisOrder(source.firstCol, source.lastCol, destination.col))
+    for (int row : rows) moves.push_back({{row, col}, {row + rowShift, col + colShift}});
+  return moves;
+}
+
+BlockResult moveBlock(Sheet& sheet, const CellBlock& source, CellRef destination) {
+  const BlockResult placed = checkPlacement(source, destination, source.rowCount(), source.colCount());
+  if (!placed.ok() || !source.holdsCells()) return placed;
+  // The order of blockMoves makes moving cell by cell safe in place.
+  const CellMoves moves = blockMoves(source, destination);
+  for (const CellMove& move : moves) {
+    if (move.from == move.to)
+      sheet.coverCell(move.to.row, move.to.col);
+    else
+      putCell(sheet, move.to, takeCell(sheet, move.from));
+  }
+  retargetReferences(sheet, moves);
+  return {};
+}
+
+BlockResult translateBlock(Sheet& sheet, const CellBlock& source, CellRef destination) {
+  const BlockResult placed = checkPlacement(source, destination, source.colCount(), source.rowCount());
+  if (!placed.ok() || !source.holdsCells()) return placed;
+  CellMoves moves;
+  for (int col = source.firstCol; col <= source.lastCol; ++col)
+    for (int row = source.firstRow; row <= source.lastRow; ++row)
+      moves.push_back({{row, col},
+                       {destination.row + (col - source.firstCol), destination.col + (row - source.firstRow)}});
+  // No order of single moves exchanges rows and columns in place (a square
+  // translated onto itself swaps pairs of cells), so every source cell is
+  // taken before any destination is written.
+  std::vector<CellContent> taken;
+  taken.reserve(moves.size());
+  for (const CellMove& move : moves) taken.push_back(takeCell(sheet, move.from));
+  for (std::size_t i = 0; i < moves.size(); ++i) putCell(sheet, moves[i].to, std::move(taken[i]));
+  retargetReferences(sheet, moves);
+  return {};
+}
+
+BlockResult eraseBlock(Sheet& sheet, const CellBlock& block) {
+  if (!cornersOnSheet(block)) return refused(BlockRefusal::kSourceOffSheet);
+  for (int col = block.firstCol; col <= block.lastCol; ++col)
+    for (int row = block.firstRow; row <= block.lastRow; ++row) blankCell(sheet, {row, col});
+  return {};
+}
+
+void retargetReferences(Sheet& sheet, const CellMoves& moves) {
+  ReferenceMap map;
+  for (const CellMove& move : moves) map.add(move.from, move.to);
+  if (map.empty()) return;
+  const int lastRow = std::clamp<int>(sheet.usedLastRow, -1, kMaxRow);
+  const int lastCol = std::clamp<int>(sheet.usedLastCol, -1, kMaxCol);
+  for (int row = 0; row <= lastRow; ++row) {
+    for (int col = 0; col <= lastCol; ++col) {
+      std::string& formula = sheet.formula(row, col);
+      if (!formula.empty()) formula = retargetFormula(formula, map);
+    }
+  }
+}
+
+}  // namespace tg

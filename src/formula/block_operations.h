@@ -1,0 +1,106 @@
+// The block operations behind Copy, Duplicate, Move, Translate and Erase:
+// pure work on the sheet, each checked in full before the first cell
+// changes, so a refused operation leaves the sheet exactly as it was. The
+// text rewriting of references is in reference_rewriting.h, the row and
+// column commands built on moveBlock in row_column_operations.h; prompts,
+// messages on screen and redraws belong to the commands.
+//
+// None of these evaluates a formula: copied and moved cells keep the text of
+// their last value until the next recalculation. The used extents grow to
+// cover every destination cell and are never lowered here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "formula/reference_rewriting.h"
+#include "sheet/sheet.h"
+
+namespace tg {
+
+// Columns firstCol..lastCol of rows firstRow..lastRow. The corners are not
+// put in order: a block whose first corner lies right of or below its
+// second holds no cells (and the operations then change nothing).
+struct CellBlock {
+  int firstRow = 0;
+  int firstCol = 0;
+  int lastRow = 0;
+  int lastCol = 0;
+
+  bool holdsCells() const { return firstRow <= lastRow && firstCol <= lastCol; }
+  int rowCount() const { return lastRow - firstRow + 1; }
+  int colCount() const { return lastCol - firstCol + 1; }
+};
+
+// The block a range prompt named: the two corners it read, or the single
+// cell of the second corner when no first corner was typed (refCol < 0).
+CellBlock promptedBlock(int refRow, int refCol, int rangeLastRow, int rangeLastCol);
+
+// A cell of no content: ten blanks, no formula, the default attribute.
+void blankCell(Sheet& sheet, CellRef cell);
+
+enum class BlockCommand { kCopy, kDuplicate, kMove, kTranslate, kErase };
+
+enum class BlockRefusal {
+  kNone,
+  kSourceOffSheet,       // a corner of the range is not a cell of the sheet
+  kDestinationOffSheet,  // the destination's top-left cell is not on the sheet
+  kPastLastRow,          // the destination would run past row 75
+  kPastLastColumn,       // the destination would run past column Y
+  kBadReferenceShift,    // Copy would shift a reference off the lettered grid
+};
+
+struct BlockResult {
+  BlockRefusal refusal = BlockRefusal::kNone;
+  int beyond = 0;         // kPastLast...: the first row or column past the sheet
+  BadShift badShift{};    // kBadReferenceShift: the reference and its fault
+  CellRef formulaCell{};  // kBadReferenceShift: the cell whose formula holds it
+
+  bool ok() const { return refusal == BlockRefusal::kNone; }
+};
+
+// The row-3 text for a refusal ("COPY would reach row 76: nothing was
+// copied."), under 80 characters; empty for a result that is ok.
+std::string refusalMessage(BlockCommand command, const BlockResult& result);
+
+enum class CopyReferences { kShifted, kUnchanged };
+
+// Copy (kShifted: the references of each formula move with it) and
+// Duplicate (kUnchanged). Column by column, each cell is read at its turn, so
+// a destination overlapping the source further down or to the right copies
+// cells already overwritten again: A0..A2 copied to A1 fills A1..A3 with A0.
+BlockResult copyBlock(Sheet& sheet, const CellBlock& source, CellRef destination,
+                      CopyReferences references);
+
+struct CellMove {
+  CellRef from;
+  CellRef to;
+};
+using CellMoves = std::vector<CellMove>;
+
+// The cells of `source` moved to `destination`, in an order that lets them
+// be moved one at a time without overwriting a cell still to be moved: on
+// each axis by itself, from the far end when the destination's first row
+// (column) lies within the block, from the near end otherwise.
+CellMoves blockMoves(const CellBlock& source, CellRef destination);
+
+// Move: every cell goes to its place in the destination, the source cells
+// not covered by it become blank, and every reference in the sheet to a
+// moved cell follows it. A block moved onto itself changes nothing.
+BlockResult moveBlock(Sheet& sheet, const CellBlock& source, CellRef destination);
+
+// Translate: the block with rows and columns exchanged (the cell at offset
+// (r, c) goes to offset (c, r) from the destination), as if the whole block
+// had been read first, so a destination overlapping the source is safe; the
+// references follow as for Move.
+BlockResult translateBlock(Sheet& sheet, const CellBlock& source, CellRef destination);
+
+// Erase: every cell of the block becomes blank. Formulas that referred to
+// them are not rewritten and the extents are not changed.
+BlockResult eraseBlock(Sheet& sheet, const CellBlock& block);
+
+// Rewrites, in one pass over each formula of the used extent, every
+// reference to a moved cell's old place into its new place.
+void retargetReferences(Sheet& sheet, const CellMoves& moves);
+
+}  // namespace tg

@@ -1,0 +1,73 @@
+// Rewriting the cell references inside a formula text, token by token: the
+// shift that Copy applies, and the old-to-new address map that Move,
+// Translate and the row and column commands apply. Pure text; which cells
+// move, and the sheet itself, are block_operations.h's job.
+//
+// A formula is read as tokens separated by single delimiters (+ - * / ( ) ,
+// . ^ and the comparison characters < > = of @IF); a token may be empty, as
+// between the two points of "..". A token is a reference when it starts with
+// a capital A..Z and holds no "@", so function names, steam calls such as
+// P@TSAT and numbers are left alone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sheet/sheet.h"
+
+namespace tg {
+
+struct CellRef {
+  int row = 0;
+  int col = 0;
+  friend bool operator==(CellRef, CellRef) = default;
+};
+
+inline bool onSheet(CellRef cell) { return onSheet(cell.row, cell.col); }
+
+bool isReferenceDelimiter(char c);
+
+// The cell a reference token denotes: the column from its letter (Z gives
+// 25), the row from the value of the rest, rounded half to even. Nothing for
+// a token that is not a reference, or whose row could not be a row number
+// at all (beyond 32767: the evaluator faults on it, so it is left as typed).
+std::optional<CellRef> tokenReference(std::string_view token);
+
+// Why Copy cannot shift a reference: its text would no longer read back as
+// the reference it stands for (a row below 0 has a sign, a column left of A
+// or past Z has no capital letter). Rows past 75 and column Z do read back,
+// and show "ERROR" when evaluated, so those are shifted.
+enum class ShiftFault { kAboveRow0, kLeftOfColumnA, kPastColumnZ };
+
+struct BadShift {
+  ShiftFault fault;
+  CellRef reference;  // as it stood before the shift
+};
+
+struct ShiftedFormula {
+  std::string formula;              // meaningful only without badShift
+  std::optional<BadShift> badShift;  // the first reference that cannot shift
+};
+
+// Every reference moved by the given rows and columns: +B0*2 shifted one row
+// gives +B1*2, @SUM(A0..A5) gives @SUM(A1..A6).
+ShiftedFormula shiftReferences(std::string_view formula, int rowShift, int colShift);
+
+// Where each moved cell went. A token is rewritten when it is exactly the
+// name of a mapped cell (A1 never matches inside A10 or A01), and each token
+// at most once, so cells that swap places swap their references too.
+class ReferenceMap {
+ public:
+  void add(CellRef from, CellRef to);
+  bool empty() const { return empty_; }
+  std::optional<CellRef> target(CellRef from) const;
+
+ private:
+  CellGrid<std::optional<CellRef>> target_;
+  bool empty_ = true;
+};
+
+std::string retargetFormula(std::string_view formula, const ReferenceMap& map);
+
+}  // namespace tg
