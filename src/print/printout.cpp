@@ -13,7 +13,7 @@ constexpr std::size_t kTitleCentre = 40;
 }  // namespace
 
 std::string Printout::all() const {
-  std::string out = opening;
+  std::string out = setup + opening;
   for (const std::string& piece : pieces) out += piece;
   return out;
 }

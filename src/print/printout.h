@@ -1,5 +1,7 @@
 // What a print command sends to the printer, cut where the keyboard is
-// polled: the opening goes out at once, then each piece after one poll, so
+// polled: the setup codes and the opening go out at once (the codes through
+// Printer::sendCodes, as they take no room on the line), then each piece
+// after one poll, so
 // Esc stops a printout between two cells (Go) or two lines (Formulas) and
 // leaves the current printer line unfinished. The layouts themselves are in
 // range_printout.h and formula_listing.h; the device is platform/printer.h.
@@ -16,7 +18,8 @@ namespace tg {
 inline constexpr const char* kPrinterLineEnd = "\r\n";
 
 struct Printout {
-  std::string opening;              // setup codes, the title line and the empty line
+  std::string setup;                // the setup codes: commands, not characters on the line
+  std::string opening;              // the title line and the empty line
   std::vector<std::string> pieces;  // poll the keyboard before each
 
   // Everything in order, as sent when nothing stops it.

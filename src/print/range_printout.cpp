@@ -61,7 +61,8 @@ PaperFit checkPaperWidth(const PrintSettings& s) {
 Printout rangePrintout(const Sheet& sheet, const PrintSettings& s, int columns) {
   checkPrintRange(s);
   Printout out;
-  out.opening = setupCodes(s.printSetup) + titleLines(s.printTitle);
+  out.setup = setupCodes(s.printSetup);
+  out.opening = titleLines(s.printTitle);
   columns = std::min(columns, s.printLastCol - s.printFirstCol + 1);
   const int lastCol = s.printFirstCol + columns - 1;
   for (int r = s.printFirstRow; r <= s.printLastRow; ++r) {

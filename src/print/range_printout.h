@@ -18,7 +18,7 @@ struct PaperFit {
 
 PaperFit checkPaperWidth(const PrintSettings& settings);
 
-// The setup codes and the title as the opening, then one piece per cell of
+// The setup codes, the title as the opening, then one piece per cell of
 // the first `columns` columns of the range, row by row; a row's last piece
 // ends with CR LF. Lines are limited to 11 x columns characters. Pass
 // rangeColumns, or fittingColumns after "Y" at the question.

@@ -188,7 +188,10 @@ TEST(RangePrintoutOpening, SetupCodesThenTitle) {
   PrintSettings s = rangeSettings(0, 0, 0, 0);
   s.printSetup = "\\027\\069\\";
   s.printTitle = "Plant";
-  EXPECT_EQ(rangePrintout(sheet, s, 1).opening, std::string("\x1b\x45") + std::string(37, ' ') + "Plant\r\n\r\n");
+  const Printout out = rangePrintout(sheet, s, 1);
+  EXPECT_EQ(out.setup, "\x1b\x45");
+  EXPECT_EQ(out.opening, std::string(37, ' ') + "Plant\r\n\r\n");
+  EXPECT_EQ(out.all().substr(0, 4), "\x1b\x45  ");
 }
 
 // ---- Pieces: the keyboard is polled before each cell ----
