@@ -3,9 +3,10 @@
 //           12,"     Total",,
 //   ^Z
 // A blank cell is an empty field, a text reading as a non-zero number is
-// written as stored, anything else in double quotes. Only cellText is
-// written and read. Formatting and parsing are pure; the File and Print
-// menus move the bytes through the file service.
+// written as stored, anything else in double quotes (a quote inside doubled).
+// A number that would not read back whole bare ("12 apples", "1,234") is
+// quoted too. Only cellText is written and read. Formatting and parsing are
+// pure; the File and Print menus move the bytes through the file service.
 #pragma once
 
 #include <string>
@@ -27,11 +28,12 @@ struct PrintFileRead {
 };
 
 // Stores the fields of each line from (row, col) on: commas and blanks end
-// fields, double quotes hold blanks and commas ("" inside quotes is one "),
-// a line feed or carriage return (or both) ends a line, a line of Ctrl-Z
+// fields; double quotes hold blanks, commas and line ends ("" inside quotes
+// is one "), and after the closing quote the field ends at the next comma;
+// a line feed or carriage return (or both) ends a line; a line of Ctrl-Z
 // alone ends the file. Texts shorter than ten are right-aligned to ten as
-// typed ones are; line ends and NULs inside quotes become blanks. Empty
-// fields store nothing; the used extent is raised to cover what was stored.
+// typed ones are; line ends and NULs in a text become blanks. Empty fields
+// store nothing; the used extent is raised to cover what was stored.
 PrintFileRead parsePrintFile(std::string_view bytes, Sheet& sheet, int row, int col);
 
 // The save replaces the file in one step, so a failed write keeps the old one.

@@ -67,7 +67,8 @@ Printout rangePrintout(const Sheet& sheet, const PrintSettings& s, int columns) 
   const int lastCol = s.printFirstCol + columns - 1;
   for (int r = s.printFirstRow; r <= s.printLastRow; ++r) {
     LineLayout line(kColumnWidth * std::max(columns, 0));
-    for (int c = s.printFirstCol; c <= lastCol; ++c) out.pieces.push_back(line.cell(sheet.cellText[r][c], sheet.cellAttr[r][c]));
+    for (int c = s.printFirstCol; c <= lastCol; ++c)
+      out.pieces.push_back(line.cell(sheet.cellText[r][c], sheet.cellAttr[r][c]));
     if (columns <= 0) out.pieces.emplace_back();
     out.pieces.back() += kPrinterLineEnd;
   }

@@ -36,12 +36,12 @@ Sheet oneRow(const std::vector<std::string>& texts) {
 
 // ---- Writing ----
 
-TEST(PrintFileWrite, NumberLabelAndBlankCell) {
+TEST(PrintFileWriting, NumberLabelAndBlankCell) {
   EXPECT_EQ(formatPrintFile(oneRow({"        12", "     Total", kBlankCellText})),
             "        12,\"     Total\",,\r\n" + kEndLine);
 }
 
-TEST(PrintFileWrite, FieldOfEachKindOfText) {
+TEST(PrintFileWriting, FieldOfEachKindOfText) {
   struct Case {
     std::string text, field;
   } cases[] = {
@@ -75,7 +75,7 @@ TEST(PrintFileWrite, FieldOfEachKindOfText) {
   }
 }
 
-TEST(PrintFileWrite, RowsAndColumnsOfTheUsedExtent) {
+TEST(PrintFileWriting, RowsAndColumnsOfTheUsedExtent) {
   Sheet s = clearedSheet();
   s.usedLastRow = 2;
   s.usedLastCol = 1;
@@ -99,13 +99,14 @@ std::string cellAt(Sheet& s, const std::string& name) {
   return s.text(std::stoi(name.substr(1)), name[0] - 'A');
 }
 
-TEST(PrintFileRead, FieldsOfALine) {
+TEST(PrintFileReading, FieldsOfALine) {
   const ReadCase cases[] = {
       {"the written line", "        12,\"     Total\",,\r\n" + kEndLine,
        {{"A0", "        12"}, {"B0", "     Total"}, {"C0", kBlankCellText}}},
       {"blanks end bare fields", "New York,5\r\n", {{"A0", "       New"}, {"B0", "      York"}, {"C0", "         5"}}},
       {"leading blanks are skipped", "   7,  8", {{"A0", "         7"}, {"B0", "         8"}}},
-      {"a blank before a comma steps twice", "12 ,13", {{"A0", "        12"}, {"B0", kBlankCellText}, {"C0", "        13"}}},
+      {"a blank before a comma steps twice", "12 ,13",
+       {{"A0", "        12"}, {"B0", kBlankCellText}, {"C0", "        13"}}},
       {"quotes hold blanks and commas", "\"a, b\",c", {{"A0", "      a, b"}, {"B0", "         c"}}},
       {"a doubled quote inside quotes", "\"say \"\"hi\"\"\",x", {{"A0", "  say \"hi\""}, {"B0", "         x"}}},
       {"after the quote the field ends at the comma", "\"abc\" ,d", {{"A0", "       abc"}, {"B0", "         d"}}},
@@ -122,11 +123,13 @@ TEST(PrintFileRead, FieldsOfALine) {
       // Line ends of any kind, and empty lines keeping their row.
       {"LF line ends", "1\n2\n", {{"A0", "         1"}, {"A1", "         2"}}},
       {"CR line ends", "1\r2\r", {{"A0", "         1"}, {"A1", "         2"}}},
-      {"empty lines keep their rows", "1\r\n\r\n\n3\r\n", {{"A0", "         1"}, {"A1", kBlankCellText}, {"A3", "         3"}}},
+      {"empty lines keep their rows", "1\r\n\r\n\n3\r\n",
+       {{"A0", "         1"}, {"A1", kBlankCellText}, {"A3", "         3"}}},
       {"a last line without line end", "1,2", {{"A0", "         1"}, {"B0", "         2"}}},
       {"empty bytes", "", {{"A0", kBlankCellText}}},
       // Ctrl-Z alone on a line ends the file; elsewhere it is a character.
-      {"Ctrl-Z line ends the file", "1\r\n\x1a\r\n2\r\n", {{"A0", "         1"}, {"A1", kBlankCellText}, {"A2", kBlankCellText}}},
+      {"Ctrl-Z line ends the file", "1\r\n\x1a\r\n2\r\n",
+       {{"A0", "         1"}, {"A1", kBlankCellText}, {"A2", kBlankCellText}}},
       {"Ctrl-Z without line end", "1\r\n\x1a", {{"A0", "         1"}, {"A1", kBlankCellText}}},
       {"Ctrl-Z with LF", "1\n\x1a\n2", {{"A0", "         1"}, {"A2", kBlankCellText}}},
       {"Ctrl-Z inside a line", "\x1a" "1,\x1a", {{"A0", "        \x1a" "1"}, {"B0", "         \x1a"}}},
@@ -144,7 +147,7 @@ TEST(PrintFileRead, FieldsOfALine) {
   }
 }
 
-TEST(PrintFileRead, StartsAtTheGivenCellAndWritesOnlyTexts) {
+TEST(PrintFileReading, StartsAtTheGivenCellAndWritesOnlyTexts) {
   Sheet s = clearedSheet();
   s.formula(5, 2) = "+A1";
   s.attr(5, 2) = 3.04f;
@@ -157,7 +160,7 @@ TEST(PrintFileRead, StartsAtTheGivenCellAndWritesOnlyTexts) {
   EXPECT_EQ(s.attr(5, 2), 3.04f);
 }
 
-TEST(PrintFileRead, ExtentsCoverWhatWasStoredAndNeverShrink) {
+TEST(PrintFileReading, ExtentsCoverWhatWasStoredAndNeverShrink) {
   Sheet s = clearedSheet();
   // Our own file of 7 columns: the comma after the last field is no cell.
   parsePrintFile("1,,,,,,7,\r\n" + kEndLine, s, 0, 0);
@@ -172,7 +175,7 @@ TEST(PrintFileRead, ExtentsCoverWhatWasStoredAndNeverShrink) {
   EXPECT_EQ(t.usedLastCol, 5);
 }
 
-TEST(PrintFileRead, LinesBelowTheSheetAreDroppedAndCounted) {
+TEST(PrintFileReading, LinesBelowTheSheetAreDroppedAndCounted) {
   std::string bytes;
   for (int i = 1; i <= 100; ++i) bytes += std::to_string(i) + "\r\n";
   bytes += "\r\n\r\n";  // empty lines lose nothing and are not counted
@@ -189,7 +192,7 @@ TEST(PrintFileRead, LinesBelowTheSheetAreDroppedAndCounted) {
   EXPECT_EQ(t.text(75, 0), "         b");
 }
 
-TEST(PrintFileRead, FieldsRightOfColumnYAreDroppedAndCounted) {
+TEST(PrintFileReading, FieldsRightOfColumnYAreDroppedAndCounted) {
   std::string line;
   for (int i = 1; i <= 30; ++i) line += std::to_string(i) + ",";
   line += ",,,";  // empty fields lose nothing
@@ -207,7 +210,7 @@ TEST(PrintFileRead, FieldsRightOfColumnYAreDroppedAndCounted) {
   EXPECT_EQ(t.text(0, 24), "         y");
 }
 
-TEST(PrintFileRead, StartOffTheSheetFails) {
+TEST(PrintFileReading, StartOffTheSheetFails) {
   Sheet s = clearedSheet();
   EXPECT_THROW(parsePrintFile("1", s, 76, 0), Failure);
   EXPECT_THROW(parsePrintFile("1", s, 0, -1), Failure);
@@ -242,7 +245,7 @@ TEST(PrintFileRoundTrip, WrittenFileReadsBackToTheSameTextsAndBytes) {
 
 // ---- Files written by other programs ----
 
-TEST(PrintFileRead, AnyBytesReadWithoutLineEndsInTexts) {
+TEST(PrintFileReading, AnyBytesReadWithoutLineEndsInTexts) {
   std::mt19937 random(20240611);
   const std::string alphabet = std::string("\"\", \r\n\t\x1a" "a1-.E", 13) + std::string(1, '\0');
   for (int round = 0; round < 300; ++round) {
@@ -261,7 +264,7 @@ TEST(PrintFileRead, AnyBytesReadWithoutLineEndsInTexts) {
   }
 }
 
-TEST(PrintFileRead, VeryLongLineAndNoEndLine) {
+TEST(PrintFileReading, VeryLongLineAndNoEndLine) {
   const std::string longText(1 << 20, 'x');
   std::string bytes = "\"" + longText + "\"," + std::string(1 << 20, ',') + "5\n2";
   Sheet s = clearedSheet();

@@ -229,7 +229,8 @@ TEST_F(PrinterTest, CommandThatStopsReadingFailsWhileSending) {
   Printer printer("|head -c 10 > /dev/null");
   const JobResult result = runJob(printer, std::string(1 << 20, 'x'));
   EXPECT_EQ(result.number, 25);
-  EXPECT_EQ(result.reason, "Printer |head -c 10 > /dev/null: the command ended with status 0 before it took the whole printout");
+  EXPECT_EQ(result.reason,
+            "Printer |head -c 10 > /dev/null: the command ended with status 0 before it took the whole printout");
   EXPECT_TRUE(noChildren());
 }
 
