@@ -1,0 +1,170 @@
+#include "files/print_file.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "files/sheet_text.h"
+#include "platform/failure.h"
+#include "sheet/text_value.h"
+
+namespace tg {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr char kEndOfFile = 26;  // Ctrl-Z
+constexpr int kSubscriptOutOfRange = 9;
+
+// A number is written bare only when the bare field reads back as the
+// quoted one would: no blank, comma or quote after its leading blanks, and
+// no more of those blanks than the right-alignment to ten puts back (the
+// reader skips them).
+bool readsBackBare(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return false;
+  const std::string rest = text.substr(first);
+  return rest.find_first_of(" ,\"") == std::string::npos && padCellText(rest) == padCellText(text);
+}
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string field(const std::string& stored) {
+  if (stored == kBlankCellText) return "";
+  const std::string text = lineSafeText(stored);
+  if (textValue(text) != 0 && readsBackBare(text)) return text;
+  return quoted(text);
+}
+
+struct Field {
+  std::size_t offset;  // columns right of the line's first
+  std::string text;
+};
+
+// Splits the bytes into lines of fields.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view bytes) : rest_(bytes) {}
+
+  // The next line's non-empty fields; false at the end of the bytes or at
+  // a line of Ctrl-Z alone.
+  bool nextLine(std::vector<Field>& fields) {
+    fields.clear();
+    if (rest_.empty() || endMark()) return false;
+    buffer_.clear();
+    offset_ = 0;
+    quotedPart_ = false;
+    while (!rest_.empty()) {
+      const char ch = take();
+      if (ch == '\r' || ch == '\n') {
+        if (ch == '\r' && !rest_.empty() && rest_.front() == '\n') rest_.remove_prefix(1);
+        break;
+      }
+      if (ch == '"' && !quotedPart_) {
+        readQuoted();
+      } else if (ch == ',') {
+        endField(fields);
+      } else if (quotedPart_) {
+        // After the closing quote the field ends at the next comma.
+      } else if (ch == ' ') {
+        if (!buffer_.empty()) endField(fields);
+      } else {
+        buffer_ += ch;
+      }
+    }
+    storeField(fields);
+    return true;
+  }
+
+ private:
+  bool endMark() const {
+    return rest_.front() == kEndOfFile && (rest_.size() == 1 || rest_[1] == '\r' || rest_[1] == '\n');
+  }
+
+  char take() {
+    const char ch = rest_.front();
+    rest_.remove_prefix(1);
+    return ch;
+  }
+
+  // Up to the closing quote, line ends included: they become blanks.
+  void readQuoted() {
+    quotedPart_ = true;
+    while (!rest_.empty()) {
+      const char ch = take();
+      if (ch == '"') {
+        if (rest_.empty() || rest_.front() != '"') return;
+        rest_.remove_prefix(1);
+      }
+      buffer_ += ch;
+    }
+  }
+
+  void storeField(std::vector<Field>& fields) {
+    if (!buffer_.empty()) fields.push_back({offset_, padCellText(lineSafeText(buffer_))});
+  }
+
+  void endField(std::vector<Field>& fields) {
+    storeField(fields);
+    buffer_.clear();
+    quotedPart_ = false;
+    ++offset_;
+  }
+
+  std::string_view rest_;
+  std::string buffer_;
+  std::size_t offset_ = 0;
+  bool quotedPart_ = false;
+};
+
+}  // namespace
+
+std::string formatPrintFile(const Sheet& s) {
+  std::string out;
+  for (int r = 0; r <= std::min<int>(s.usedLastRow, kMaxRow); ++r) {
+    for (int c = 0; c <= std::min<int>(s.usedLastCol, kMaxCol); ++c) out += field(s.cellText[r][c]) + ",";
+    out += kLineEnd;
+  }
+  return out + kEndOfFile + kLineEnd;
+}
+
+PrintFileRead parsePrintFile(std::string_view bytes, Sheet& sheet, int row, int col) {
+  if (!onSheet(row, col)) throw Failure(kSubscriptOutOfRange, "print file read outside the sheet");
+  PrintFileRead result;
+  FieldReader reader(bytes);
+  std::vector<Field> fields;
+  for (std::size_t line = 0; reader.nextLine(fields); ++line) {
+    if (fields.empty()) continue;
+    if (line > static_cast<std::size_t>(kMaxRow - row)) {
+      ++result.droppedLines;
+      continue;
+    }
+    const int r = row + static_cast<int>(line);
+    for (Field& f : fields) {
+      if (f.offset > static_cast<std::size_t>(kMaxCol - col)) {
+        ++result.droppedFields;
+        continue;
+      }
+      const int c = col + static_cast<int>(f.offset);
+      sheet.text(r, c) = std::move(f.text);
+      sheet.coverCell(r, c);
+    }
+  }
+  return result;
+}
+
+void writePrintFile(FileService& files, const std::string& fullName, const Sheet& sheet) {
+  files.replaceFile(fullName, formatPrintFile(sheet));
+}
+
+PrintFileRead readPrintFile(FileService& files, const std::string& fullName, Sheet& sheet) {
+  return parsePrintFile(files.readFile(fullName), sheet, sheet.cursorRow, sheet.cursorCol);
+}
+
+}  // namespace tg

@@ -1,0 +1,78 @@
+#include "print/range_printout.h"
+
+#include <algorithm>
+
+#include "sheet/cell_display.h"
+#include "sheet/round_half_even.h"
+
+namespace tg {
+
+namespace {
+
+constexpr int kColumnWidth = 11;
+
+// One printed line: p counts the characters sent, q is where the next
+// column starts, limit is the line limit L.
+class LineLayout {
+ public:
+  explicit LineLayout(int limit) : limit_(limit) {}
+
+  std::string cell(const std::string& text, float attr) {
+    std::string out;
+    const int q = column_++ * kColumnWidth;
+    // Covered by an earlier label's run-on, or past the line limit.
+    if (q < sent_ || sent_ >= limit_) return out;
+    out.append(static_cast<std::size_t>(q - sent_), ' ');
+    sent_ = q;
+    const int format = attrFormat(attr);
+    if (format == kFormatHide) return out;
+    if (auto numeric = numericDisplay(text, format)) {
+      sent_ += static_cast<int>(numeric->size());
+      return out + *numeric;
+    }
+    const std::string label = padCellText(text);
+    const int length = static_cast<int>(label.size());
+    out += sent_ + length >= limit_ ? label.substr(0, static_cast<std::size_t>(limit_ - sent_)) : label;
+    sent_ += length;
+    return out;
+  }
+
+ private:
+  int limit_;
+  int sent_ = 0;
+  int column_ = 0;
+};
+
+}  // namespace
+
+PaperFit checkPaperWidth(const PrintSettings& s) {
+  PaperFit fit;
+  const double w = lineWidthValue(s);
+  fit.rangeColumns = s.printLastCol - s.printFirstCol + 1;
+  fit.tooWide = kColumnWidth * fit.rangeColumns >= w;
+  // Only a width the prompt refuses takes the code outside the printable
+  // characters; it is kept inside them.
+  const double code = roundHalfEven(s.printFirstCol - 1 + w / kColumnWidth + 'A');
+  fit.namedColumn = static_cast<char>(std::clamp(code, 32.0, 126.0));
+  while (fit.fittingColumns < fit.rangeColumns && kColumnWidth * (fit.fittingColumns + 1) < w) ++fit.fittingColumns;
+  return fit;
+}
+
+Printout rangePrintout(const Sheet& sheet, const PrintSettings& s, int columns) {
+  checkPrintRange(s);
+  Printout out;
+  out.setup = setupCodes(s.printSetup);
+  out.opening = titleLines(s.printTitle);
+  columns = std::min(columns, s.printLastCol - s.printFirstCol + 1);
+  const int lastCol = s.printFirstCol + columns - 1;
+  for (int r = s.printFirstRow; r <= s.printLastRow; ++r) {
+    LineLayout line(kColumnWidth * std::max(columns, 0));
+    for (int c = s.printFirstCol; c <= lastCol; ++c)
+      out.pieces.push_back(line.cell(sheet.cellText[r][c], sheet.cellAttr[r][c]));
+    if (columns <= 0) out.pieces.emplace_back();
+    out.pieces.back() += kPrinterLineEnd;
+  }
+  return out;
+}
+
+}  // namespace tg
