@@ -35,6 +35,14 @@ seed_native() {
   printf 'THERMOGRID, 1.1 \r\n 2.5 , 1 , 0 , 0 \r\n 75.4 , 24.4 \r\nx\r\n\r\n 1.07 \r\n 0 ,-0.4 \r\ny\r\n\r\n 2.04 \r\n-10           ,-10 \r\n' >"$dir/edges.tg1"
 }
 
+seed_print() {
+  local dir=$1
+  mkdir -p "$dir"
+  # Two bytes choose the cursor cell, then the file.
+  printf '\000\000        12,"     Total",,\r\n\032\r\n' >"$dir/small.prn"
+  printf '\003\002New York,5\n"a, b","say ""hi""",\n' >"$dir/csv.prn"
+}
+
 run() {  # target name, seeding function
   echo "== fuzz $1 for ${seconds}s"
   build "$1"
@@ -52,3 +60,4 @@ run() {  # target name, seeding function
 
 run lotus_reader_fuzzer seed_lotus
 run native_file_fuzzer seed_native
+run print_file_fuzzer seed_print

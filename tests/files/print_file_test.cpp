@@ -6,7 +6,7 @@
 
 #include "files/temp_dir.h"
 #include "platform/failure.h"
-#include "platform/file_service_faults.h"
+#include "support/faulty_file_system.h"
 
 namespace tg {
 namespace {
