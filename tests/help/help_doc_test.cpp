@@ -97,7 +97,7 @@ TEST_F(HelpDoc, ContentsPageListsTheSectionsInOrder) {
       EXPECT_EQ(lines[i - 1], std::string(80, '=')) << lines[i];
     }
   }
-  ASSERT_EQ(contents.size(), 15u);
+  ASSERT_EQ(contents.size(), 19u);
   EXPECT_EQ(contents, sections);
   for (std::size_t i = 0; i < sections.size(); ++i) EXPECT_EQ(std::stoul(sections[i]), i + 1);
 }
@@ -155,15 +155,27 @@ TEST_F(HelpDoc, EverySheetKeyIsDescribed) {
   }
 }
 
+// A section whose commands are not built yet says so and names each of them;
+// once built, a section describes them instead.
 TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
-  const std::size_t planned = text.find("\r\n 13  PLANNED\r\n");
-  const std::size_t next = text.find("\r\n 14  ", planned);
-  ASSERT_NE(planned, std::string::npos);
-  const std::string section = text.substr(planned, next - planned);
-  EXPECT_NE(section.find("not yet available in this release"), std::string::npos);
-  for (const char* command : {"Move", "Copy", "Erase", "Translate", "Duplicate", "Shift-F2", "Shift-F3",
-                              "Shift-F4", "Shift-F5", "Print", "Graph", "Data"}) {
-    EXPECT_NE(section.find(command), std::string::npos) << command;
+  const struct {
+    const char* heading;
+    std::vector<const char*> commands;
+  } sections[] = {
+      {" 13  RANGES", {"Move", "Copy", "Erase", "Translate", "Duplicate", "Shift-F2", "Shift-F3", "Shift-F4",
+                       "Shift-F5"}},
+      {" 14  PRINTING", {"Print"}},
+      {" 15  GRAPHS", {"Graph"}},
+      {" 16  DATA", {"Data"}},
+      {" 17  BATCH", {"--recalc"}},
+  };
+  for (const auto& section : sections) {
+    SCOPED_TRACE(section.heading);
+    const std::size_t start = text.find(std::string("\r\n") + section.heading + "\r\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = text.find("\r\n=====", text.find("\r\n=====", start) + 1);
+    const std::string body = text.substr(start, end - start);
+    for (const char* command : section.commands) EXPECT_NE(body.find(command), std::string::npos) << command;
   }
 }
 
