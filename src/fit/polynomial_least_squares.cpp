@@ -32,9 +32,9 @@ Polynomial chebyshevAt(double t, int m) {
 }
 
 // One step of refinement with the residuals of the data themselves
-// (corrected semi-normal equations): it takes the error of the Chebyshev
-// solution from the normal matrix's condition down to about the data
-// matrix's, the square root of it.
+// (corrected semi-normal equations): it brings the error of the Chebyshev
+// solution from the normal matrix's condition times 2^-53 close to what an
+// orthogonal factorisation of the data would leave (the square root of it).
 Polynomial refined(Polynomial e, std::span<const double> u, std::span<const double> v, CentredVariable t,
                    const SmallMatrix& nInverse) {
   const int m = nInverse.rows();

@@ -5,8 +5,9 @@
 // The variable is centred and scaled, t = (u - a) / s with t in [-1, 1], and
 // the normal equations are formed in the Chebyshev polynomials of t, which
 // keeps them well conditioned for any spread of the data; they are solved by
-// Gaussian elimination with complete pivoting (gauss_elimination.h) and the
-// solution is converted back to powers of u, the form that @CURVE sums.
+// Gaussian elimination with complete pivoting (gauss_elimination.h), the
+// solution is refined once with the residuals of the data and converted
+// back to powers of u, the form that @CURVE sums.
 //
 // Refusal criterion. The coefficients in powers of u are what is stored,
 // printed and summed by @CURVE; how well they are determined is measured by

@@ -10,9 +10,10 @@ transformed data: u = LN(X) for the types 2 and 4, v = LN(Y) for 3 and 4,
 the logarithms taken in double of the single values.
 
 Per fit the file gives numpy's outcome (or the fit's own refusals: a
-logarithm of a value not above 0, a power of u beyond 1.701411E+35), the condition number of the system
-numpy solves (the powers of u with columns scaled to unit length; from the
-singular values it returns) and the coefficients of u^0 .. u^degree.
+logarithm of a value not above 0, a power of u beyond 1.701411E+35), the
+condition number of the system numpy solves (the powers of u with columns
+scaled to unit length; from the singular values it returns) and the
+coefficients of u^0 .. u^degree.
 
 Run once with /usr/bin/python3 (the package is Debian's, not pyenv's):
     /usr/bin/python3 tests/fit/generate_fit_reference.py > tests/fit/fit_reference.csv
