@@ -45,6 +45,22 @@ void BM_RecalculateFullSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateFullSheet)->Unit(benchmark::kMillisecond);
 
+// The same sheet in the natural order (target: within 1.5 x the column
+// order), the order worked out anew at every F9.
+void BM_RecalculateFullSheetNatural(benchmark::State& state) {
+  HeadlessPlatform platform;
+  Program p(platform);
+  fillChainedSheet(p);
+  p.sheet.recalcOrder = 3;
+  for (auto _ : state) {
+    recalculate(p.ui, p.engine);
+    benchmark::DoNotOptimize(p.sheet.text(kMaxRow, kMaxCol).data());
+  }
+  if (p.sheet.text(kMaxRow, kMaxCol).find_first_of("0123456789") == std::string::npos)
+    state.SkipWithError("the chain did not evaluate");
+}
+BENCHMARK(BM_RecalculateFullSheetNatural)->Unit(benchmark::kMillisecond);
+
 void BM_EvaluateTypicalFormula(benchmark::State& state) {
   HeadlessPlatform platform;
   Program p(platform);

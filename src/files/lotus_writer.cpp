@@ -40,9 +40,8 @@ bool numberLike(const std::string& t, double v) { return startsLikeNumber(t) && 
 
 // The format code of a number under FormatCode `format`.
 std::string lotusFormatCode(int format, double v) {
-  // The lower bounds are the single-precision numbers nearest 0.1 and
-  // 0.001, so that exactly 0.1 or 0.001 lies outside.
-  const double tenth = 0.1f, thousandth = 0.001f;
+  // The display's own strict bounds, so a number keeps the form it shows.
+  const double tenth = 0.1, thousandth = 0.001;
   switch (format) {
     case kFormatComma0:
       return 1 < v && v < 100000000 ? "C0" : "F0";

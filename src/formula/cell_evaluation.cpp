@@ -124,8 +124,13 @@ EvaluationOutcome evaluateCell(FormulaEngine& e) {
     applyPendingColours(e);
     return EvaluationOutcome::Stored;
   }
+  // A failed formula never shows a value that looks current: on its own it
+  // shows "  no calc ", in a sweep "ERROR" when the error was reported and
+  // "  no calc " otherwise.
   if (f.evalMode == EvaluationMode::SingleCell) {
     e.display.errorTone();
+    cellText = kNoCalcText;
+  } else if (cellText != kReportedErrorText) {
     cellText = kNoCalcText;
   }
   return f.formulaError.is(FormulaErrorReason::EmptyCell) ? EvaluationOutcome::EmptyCell

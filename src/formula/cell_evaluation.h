@@ -12,6 +12,7 @@
 namespace tg {
 
 inline const std::string kNoCalcText = "  no calc ";
+inline const std::string kReportedErrorText = "ERROR";
 
 enum class EvaluationOutcome {
   Stored,     // the value is the cell's text
@@ -20,9 +21,9 @@ enum class EvaluationOutcome {
 };
 
 // Evaluates cellFormula of (evalRow, evalCol) in evalMode. Every run-time
-// fault during the evaluation becomes " Evaluation error in Formula ". In
-// mode 0 a failure leaves "  no calc " in the cell; in the sweep modes the
-// cell keeps its text, "  no calc " or "ERROR" as the error dictates.
+// fault during the evaluation becomes " Evaluation error in Formula ". A
+// failure leaves "  no calc " in the cell on its own; in a sweep "ERROR"
+// after a reported error and "  no calc " after any other.
 EvaluationOutcome evaluateCell(FormulaEngine& e);
 
 }  // namespace tg

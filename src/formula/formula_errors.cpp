@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "formula/cell_evaluation.h"
 #include "formula/formula_engine.h"
 #include "sheet/number_text.h"
 
@@ -46,7 +47,7 @@ int formulaErrorColumn(const FormulaError& error) {
 void reportFormulaError(FormulaEngine& e) {
   FormulaState& f = e.formula;
   f.workFormula = "ERROR";  // the stored formula is not touched
-  e.sheet.text(f.evalRow, f.evalCol) = "ERROR";
+  e.sheet.text(f.evalRow, f.evalCol) = kReportedErrorText;
   if (!f.formulaError) f.formulaError = {R::Error};
   e.display.formulaError(f.formulaError);
   e.sheet.recalcIndicator.clear();

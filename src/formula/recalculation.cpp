@@ -1,6 +1,9 @@
 #include "formula/recalculation.h"
 
+#include <vector>
+
 #include "formula/cell_evaluation.h"
+#include "formula/natural_order.h"
 
 namespace tg {
 
@@ -20,9 +23,10 @@ bool visitCell(FormulaEngine& e, int row, int col) {
   return true;
 }
 
-// One sweep; false when it was stopped. The extent of the outer loop is read
-// when the sweep starts, that of the inner loop at each of its starts.
-bool sweep(FormulaEngine& e) {
+// One sweep by rows or columns; false when it was stopped. The extent of the
+// outer loop is read when the sweep starts, that of the inner loop at each
+// of its starts.
+bool sweepInPlace(FormulaEngine& e) {
   const Sheet& s = e.sheet;
   if (e.formula.evalMode == EvaluationMode::ByRows) {
     for (int r = 0, lastRow = s.usedLastRow; r <= lastRow; ++r)
@@ -36,18 +40,42 @@ bool sweep(FormulaEngine& e) {
   return true;
 }
 
+bool sweepInOrder(FormulaEngine& e, const std::vector<CellRef>& cells) {
+  for (const CellRef c : cells)
+    if (!visitCell(e, c.row, c.col)) return false;
+  return true;
+}
+
 }  // namespace
 
 RecalcOrder recalcOrderOf(const Sheet& sheet) {
-  return sheet.recalcOrder == 2 ? RecalcOrder::Rows : RecalcOrder::Columns;
+  switch (sheet.recalcOrder) {
+    case 2:
+      return RecalcOrder::Rows;
+    case 3:
+      return RecalcOrder::Natural;
+    default:
+      return RecalcOrder::Columns;
+  }
 }
 
-bool recalculateSheet(FormulaEngine& e, RecalcOrder order) {
+RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order) {
+  RecalcResult result;
   e.formula.evalMode = order == RecalcOrder::Rows ? EvaluationMode::ByRows : EvaluationMode::ByColumns;
   e.formula.iterateAgain = false;
+  std::vector<CellRef> cells;
+  if (order == RecalcOrder::Natural) {
+    NaturalOrder natural = naturalOrder(e.sheet);
+    cells = std::move(natural.cells);
+    result.cycleWithoutIter = natural.cycleWithoutIter;
+  }
   for (;;) {
-    if (!sweep(e)) return false;
-    if (!e.formula.iterateAgain) return true;
+    const bool swept = order == RecalcOrder::Natural ? sweepInOrder(e, cells) : sweepInPlace(e);
+    if (!swept) {
+      result.stopped = true;
+      return result;
+    }
+    if (!e.formula.iterateAgain) return result;
   }
 }
 

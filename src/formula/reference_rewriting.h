@@ -14,17 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/cell_names.h"
 #include "sheet/sheet.h"
 
 namespace tg {
-
-struct CellRef {
-  int row = 0;
-  int col = 0;
-  friend bool operator==(CellRef, CellRef) = default;
-};
-
-inline bool onSheet(CellRef cell) { return onSheet(cell.row, cell.col); }
 
 bool isReferenceDelimiter(char c);
 

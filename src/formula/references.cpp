@@ -43,8 +43,11 @@ void fetchCellValue(FormulaEngine& e, int row, int col) {
     return;
   }
   checkCellIndex(row, col);  // a negative index, from an argument such as -A1
+  // An empty cell, a label, and a formula cell that shows "  no calc " or
+  // "ERROR" have no value to give: the formula that reads one fails too,
+  // rather than computing on with 0.
   const std::string& text = e.sheet.cellText[row][col];
-  if (text == kBlankCellText || (e.sheet.cellFormula[row][col].empty() && !readsAsNumber(text))) {
+  if (!readsAsNumber(text)) {
     f.formulaError = {FormulaErrorReason::EmptyCell};
     return;
   }

@@ -18,8 +18,8 @@ namespace tg {
 void readFormulaReference(FormulaEngine& e);
 
 // Puts the cell's value into slot nextSlot, or sets formulaError (ERROR
-// off the sheet, EMPTY CELL for an empty cell or a label). Does not
-// advance nextSlot.
+// off the sheet, EMPTY CELL for an empty cell, a label or a formula cell
+// whose evaluation failed). Does not advance nextSlot.
 void fetchCellValue(FormulaEngine& e, int row, int col);
 
 // The end of the run of digits and points starting at index `from`: a row

@@ -8,10 +8,11 @@
 namespace tg {
 
 // The busy indicator, the sweeps in the chosen order (Esc stops them), the
-// closing tone and the redrawn cells.
+// closing tone and the redrawn cells; in the natural order a circle of
+// cells that no @ITER closes is named on row 3.
 void recalculate(Ui& ui, FormulaEngine& engine);
-// "Column  Row": C or R sets recalcOrder to 1 or 2; any other key but F1
-// sets 0 and asks again; Esc keeps the order.
+// "Column  Row  Natural": C, R or N sets recalcOrder to 1, 2 or 3; any other
+// key but F1 sets 0 and asks again; Esc keeps the order.
 void chooseRecalcOrder(Ui& ui);
 
 }  // namespace tg

@@ -58,20 +58,23 @@ std::optional<std::string> numericDisplay(const std::string& text, int format) {
   // A number beyond even double precision (1E400) has no pattern form; the
   // cell shows its text as typed.
   if (!std::isfinite(v)) return std::nullopt;
-  // The range tests compare single-precision numbers, so 0.1 is not above 0.1.
-  const float single = static_cast<float>(v);
+  // Formats 1 and 3 show the double the text reads as; format 2 rounds it
+  // to single precision first. The bounds are strict, so 0.1 is not above
+  // 0.1.
   switch (format) {
-    case kFormatComma0:
+    case kFormatComma0: {
+      const float single = static_cast<float>(v);
       if ((single > 1.0f && single < 1e8f) || (single > -1e7f && single < -1.0f)) return patternComma0(single);
       break;
+    }
     case kFormatFixed3:
-      if ((single > 0.001f && single < 1e6f) || (single > -1e5f && single < -0.001f)) return patternFixed3(single);
+      if ((v > 0.001 && v < 1e6) || (v > -1e5 && v < -0.001)) return patternFixed3(v);
       break;
     case kFormatGeneral:
       if (v != 0 && text.size() > 10) return patternExponent(v);
       return std::nullopt;
     default:
-      if ((single > 0.1f && single < 1e6f) || (single > -1e5f && single < -0.1f)) return patternComma2(single);
+      if ((v > 0.1 && v < 1e6) || (v > -1e5 && v < -0.1)) return patternComma2(v);
       break;
   }
   return patternExponent(v);

@@ -1,7 +1,7 @@
 // The one worksheet: 76 rows by 25 columns of text, formula and attribute,
 // with its used extent, cursor and window, and the operations on it as a
-// whole. Cell names (A0..Y75) are in cell_names.h; screen positions of cells
-// in screen/screen_map.h.
+// whole. Cells by position and name (A0..Y75) are in cell_names.h; screen
+// positions of cells in screen/screen_map.h.
 #pragma once
 
 #include <array>

@@ -1,7 +1,8 @@
 // Formulas with @functions and steam calls, evaluated in Y75 in sweep mode
 // so that every outcome stays visible in the cell: its value, "ERROR" after
 // a reported error (rows 1 and 3 show it), "  no calc " after an evaluator
-// error, or its old text after an error the walk stops on silently.
+// error or an error the walk stops on silently (never the old text, which
+// would look like a current value).
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace tg::testing {
 namespace {
 
 constexpr const char* kBefore = "    before";
+constexpr const char* kNoCalc = "  no calc ";
 
 struct Cell {
   const char* name;
@@ -32,7 +34,7 @@ class Functions : public FormulaFixture {
     p.sheet = Sheet();
     p.ui.console.clearAll();
     for (const Cell& cell : c.cells) setText(cell.name, cell.text);
-    text("Y75") = kBefore;
+    text("Y75") = kBefore;  // what the cell showed before; no outcome keeps it
     evaluate(c.formula);
     EXPECT_EQ(text("Y75"), c.shown);
     EXPECT_EQ(reasonText(p.formula.formulaError), c.error);
@@ -51,26 +53,26 @@ TEST_F(Functions, ArgumentListsAndSlots) {
   const FunctionCase cases[] = {
       {"+@SQRT(A1)*2", {{"A1", "16"}}, "         8"},
       {"+@SQRT(A1)+@SQRT(B1)", {{"A1", "16"}, {"B1", "9"}}, "         7"},
-      {"+@SUMX(A1..A2)", {}, kBefore, "Bad Cell ref"},
+      {"+@SUMX(A1..A2)", {}, kNoCalc, "Bad Cell ref"},
       {"+@PJ", {}, "ERROR", "ERROR"},
-      {"+@SQRT(A1", {{"A1", "16"}}, kBefore, "ERROR"},
+      {"+@SQRT(A1", {{"A1", "16"}}, kNoCalc, "ERROR"},
       {"+@SQRT(4,9)", {}, "ERROR", "Wrong number of arguments"},
       {"+@ROUND(A1,)", {{"A1", "1234.5678"}}, "      1235"},
-      {"+@SQRT(A1)", {{"A1", "TOTAL"}}, kBefore, "EMPTY CELL"},
+      {"+@SQRT(A1)", {{"A1", "TOTAL"}}, kNoCalc, "EMPTY CELL"},
       {"+@LN(A1)", {}, "ERROR", "Evaluation error"},
       // Arguments may be negative numbers: the call stays one operand.
       {"+@ROUND(A1,-2)", {{"A1", "1234.5678"}}, "   1234.57"},
       {"-@ABS(-3)*2", {}, "        -6"},
       // Anything else in an argument would be read as another number or
       // cell without a word: the call fails as an unclosed one does.
-      {"+@SQRT(2*8)", {}, kBefore, "ERROR"},
-      {"+@SQRT(A1*2)", {{"A1", "16"}}, kBefore, "ERROR"},
-      {"+@SQRT(1E6)", {}, kBefore, "ERROR"},
-      {"+@SQRT(@ABS(A1))", {{"A1", "16"}}, kBefore, "ERROR"},
-      {"+@SQRT(AB5)", {}, kBefore, "ERROR"},
-      {"+@SQRT(--4)", {}, kBefore, "ERROR"},
-      {"+@SQRT(1.2.3)", {}, kBefore, "ERROR"},
-      {"+@SQRT(-A1)", {{"A1", "16"}}, kBefore, "ERROR"},
+      {"+@SQRT(2*8)", {}, kNoCalc, "ERROR"},
+      {"+@SQRT(A1*2)", {{"A1", "16"}}, kNoCalc, "ERROR"},
+      {"+@SQRT(1E6)", {}, kNoCalc, "ERROR"},
+      {"+@SQRT(@ABS(A1))", {{"A1", "16"}}, kNoCalc, "ERROR"},
+      {"+@SQRT(AB5)", {}, kNoCalc, "ERROR"},
+      {"+@SQRT(--4)", {}, kNoCalc, "ERROR"},
+      {"+@SQRT(1.2.3)", {}, kNoCalc, "ERROR"},
+      {"+@SQRT(-A1)", {{"A1", "16"}}, kNoCalc, "ERROR"},
       {"+@SQRT(A1.5)", {{"A2", "16"}}, "         4"},  // the row rounds half to even
       {"+@ELEP(2400,1000,600,8.5E1)", {}, "ERROR", "ERROR"},  // reported in the strict form
       {"+H@PT(1000,9E2)", {}, "ERROR", "ERROR"},
@@ -169,8 +171,8 @@ TEST_F(Functions, RangeStatistics) {
       {"+@SUM(A3..A0)", mixed, "         0"},  // first corner below the second: no cell
       {"+@MAX(A2..A0)", mixed, "         4"},  // ... and the extremes are the first corner's
       {"+@SUM(Z1..Z3)", {}, "ERROR", "Evaluation error"},
-      {"+@SUM(5..A1)", {}, kBefore, "Bad Cell ref"},
-      {"+@SUM(A1..A2", {}, kBefore, "ERROR"},
+      {"+@SUM(5..A1)", {}, kNoCalc, "Bad Cell ref"},
+      {"+@SUM(A1..A2", {}, kNoCalc, "ERROR"},
       // Each cell's number is added as its text reads, rounded once in the
       // sum (1 + 16777217 is 16777218, not 1 + 16777216 rounded to even) ...
       {"+@SUM(A0..A1)-16777216", {{"A0", "1"}, {"A1", "16777217"}}, "         2"},

@@ -21,7 +21,7 @@ struct CellSetting {
 struct FetchCase {
   const char* what;
   std::vector<CellSetting> cells;
-  const char* formula;  // evaluated in Y75, which showed "    before"
+  const char* formula;  // evaluated in Y75, which showed "    before" (no outcome keeps it)
   const char* shown;
   const char* formulaError;
 };
@@ -30,16 +30,18 @@ TEST_F(References, FetchChecksInOrder) {
   const FetchCase cases[] = {
       {"top-left cell", {{"A0", "5"}}, "+A0", "         5", ""},
       {"bottom-right cell", {{"Y75", "3"}}, "+Y75", "         3", ""},
-      {"column Z", {}, "+Z1", "    before", "ERROR"},
-      {"row 76", {}, "+A76", "    before", "ERROR"},
-      {"label", {{"A0", "TOTAL"}}, "+A0", "    before", "EMPTY CELL"},
-      {"never filled", {}, "+A0", "    before", "EMPTY CELL"},
-      {"ten blanks", {{"A0", ""}}, "+A0", "    before", "EMPTY CELL"},
+      {"column Z", {}, "+Z1", "  no calc ", "ERROR"},
+      {"row 76", {}, "+A76", "  no calc ", "ERROR"},
+      {"label", {{"A0", "TOTAL"}}, "+A0", "  no calc ", "EMPTY CELL"},
+      {"never filled", {}, "+A0", "  no calc ", "EMPTY CELL"},
+      {"ten blanks", {{"A0", ""}}, "+A0", "  no calc ", "EMPTY CELL"},
       {"capital E", {{"A0", "1.5E3"}}, "+A0", "      1500", ""},
-      {"thousands separator", {{"A0", "1,500"}}, "+A0", "    before", "EMPTY CELL"},
-      {"slash", {{"A0", "1/2"}}, "+A0", "    before", "EMPTY CELL"},
-      {"formula not calculated", {{"A0", "  no calc ", "+A5"}}, "+A0+1", "         1", ""},
-      {"formula in error", {{"A0", "ERROR", "+A5"}}, "+A0+1", "         1", ""},
+      {"thousands separator", {{"A0", "1,500"}}, "+A0", "  no calc ", "EMPTY CELL"},
+      {"slash", {{"A0", "1/2"}}, "+A0", "  no calc ", "EMPTY CELL"},
+      // A formula that failed gives no value to build on.
+      {"formula not calculated", {{"A0", "  no calc ", "+A5"}}, "+A0+1", "  no calc ", "EMPTY CELL"},
+      {"formula in error", {{"A0", "ERROR", "+A5"}}, "+A0+1", "  no calc ", "EMPTY CELL"},
+      {"formula with a value", {{"A0", "4", "+A5"}}, "+A0+1", "         5", ""},
       {"second letter ignored", {{"A2", "7"}}, "+AB2", "         7", ""},
   };
   for (const FetchCase& c : cases) {

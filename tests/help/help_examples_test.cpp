@@ -127,16 +127,28 @@ TEST(HelpExamples, IterationLoopOfTheRecalcSection) {
   sheet.text(1, 0) = padCellText("10");
   sheet.cursorRow = 1;
   redrawScreen(s.program.ui);
-  for (const char* formula : {"+C1", "+A1/2+B1/2"}) {
-    s.keys({"Right"}).type(formula).keys({"Enter"});
-  }
-  s.keys({"Right", "Right"}).type("+@ITER(C1,B1,0.001)").keys({"Enter", "F9"});
+  // B1 as the number 5, C1, then B1 again as +C1 and E1, as the help says.
+  s.keys({"Right"}).type("5").keys({"Enter", "Right"}).type("+A1/2+B1/2").keys({"Enter", "Left"});
+  s.type("+C1").keys({"Enter", "Right", "Right", "Right"}).type("+@ITER(C1,B1,0.001)").keys({"Enter", "F9"});
   s.run();
   EXPECT_EQ(trimmed(sheet.text(1, 2)), "9.99939");
   EXPECT_EQ(trimmed(sheet.text(1, 1)), "9.998779");
   const std::string doc = helpDoc();
   EXPECT_NE(doc.find("C1 holds 9.99939"), std::string::npos);
   EXPECT_NE(doc.find("v1= 9.99939  v2= 9.998779  Tolerance= .001"), std::string::npos);
+}
+
+// Section 8: the chain that one F9 in the natural order settles.
+TEST(HelpExamples, NaturalOrderOfTheRecalcSection) {
+  Scenario s;
+  s.keys({"/", "w", "r", "n", "Esc", "Esc"});
+  s.type("+A1+1").keys({"Enter", "Down"}).type("+B0*10").keys({"Enter", "Up", "Right"});
+  s.type("+C0").keys({"Enter", "Right"}).type("2").keys({"Enter", "F9"});
+  s.run();
+  EXPECT_EQ(trimmed(s.sheet().text(0, 0)), "21");
+  EXPECT_EQ(trimmed(s.sheet().text(1, 0)), "20");
+  EXPECT_EQ(trimmed(s.sheet().text(0, 1)), "2");
+  EXPECT_NE(helpDoc().find("natural order gives A0 21, A1 20 and B0 2"), std::string::npos);
 }
 
 }  // namespace

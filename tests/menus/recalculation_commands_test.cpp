@@ -121,7 +121,8 @@ TEST_F(Recalculation, OtherKeysDuringTheSweepAreThrownAway) {
   EXPECT_TRUE(platform.scriptEmpty());
 }
 
-TEST_F(Recalculation, ErrorsLeaveTheirCellAndTheSweepGoesOn) {
+// A failed formula never keeps its old value, which would look current.
+TEST_F(Recalculation, ErrorsMarkTheirCellAndTheSweepGoesOn) {
   formula("A0", "+1/0", "       old");
   formula("A1", "+2A", "       old");
   formula("A2", "+A9", "       old");
@@ -129,8 +130,62 @@ TEST_F(Recalculation, ErrorsLeaveTheirCellAndTheSweepGoesOn) {
   recalculate(p.ui, p.engine);
   EXPECT_EQ(text("A0"), "  no calc ");
   EXPECT_EQ(text("A1"), "     ERROR");  // padded when the cells were drawn
-  EXPECT_EQ(text("A2"), "       old");
+  EXPECT_EQ(text("A2"), "  no calc ");
   EXPECT_EQ(text("A3"), "         7");
+}
+
+// One F9 in the natural order settles a chain that the column order needs a
+// sweep per link for.
+TEST_F(Recalculation, NaturalOrderSettlesAChainInOneSweep) {
+  for (int order : {1, 3}) {
+    SCOPED_TRACE(order);
+    p.sheet.recalcOrder = static_cast<std::int16_t>(order);
+    number("C0", "2");
+    formula("A0", "+A1+1", "         0");
+    formula("A1", "+B0*10", "         0");
+    formula("B0", "+C0", "         0");
+    recalculate(p.ui, p.engine);
+    // By columns A0 and A1 are computed from the values B0 showed before.
+    EXPECT_EQ(text("A0"), order == 3 ? "        21" : "         1");
+    EXPECT_EQ(text("A1"), order == 3 ? "        20" : "         0");
+    EXPECT_EQ(text("B0"), "         2");
+  }
+}
+
+TEST_F(Recalculation, NaturalOrderNamesACircleWithoutIterAndSweepsIt) {
+  p.sheet.recalcOrder = 3;
+  formula("B1", "+A1+1", "         0");
+  formula("A1", "+B1", "         0");
+  recalculate(p.ui, p.engine);
+  EXPECT_EQ(sweepsRun(), 0) << "only the two formulas are visited";
+  EXPECT_EQ(platform.progress.size(), 2u);
+  EXPECT_EQ(text("A1"), "         0");
+  EXPECT_EQ(text("B1"), "         1");
+  EXPECT_EQ(p.ui.console.rowText(3).substr(0, 46), " Cycle without @ITER at A1: swept by columns  ");
+  EXPECT_EQ(attrBackground(p.ui.console.cellAt(3, 2).attr), 4);
+  EXPECT_EQ(platform.tones().back(), std::make_pair(200, 2));
+}
+
+TEST_F(Recalculation, NaturalOrderRepeatsIterLoopsAsTheOtherOrders) {
+  p.sheet.recalcOrder = 3;
+  formula("A0", "+C0", "         0");
+  formula("B0", "+A0/2+1", "         0");
+  formula("C0", "+B0", "         0");
+  formula("D0", "+@ITER(B0,A0,.001)", "         0");
+  recalculate(p.ui, p.engine);
+  EXPECT_NEAR(std::stod(text("B0")), 2, 0.002);
+  EXPECT_FALSE(p.formula.iterateAgain);
+  EXPECT_EQ(p.ui.console.rowText(3), kBlankLine) << "an @ITER loop is no fault";
+}
+
+TEST_F(Recalculation, NaturalOrderStopsAtEsc) {
+  p.sheet.recalcOrder = 3;
+  formula("A0", "+1");
+  formula("A1", "+2");
+  platform.pushPolledKey(ordinaryKey(27), 1);
+  recalculate(p.ui, p.engine);
+  EXPECT_EQ(text("A0"), "         1");
+  EXPECT_EQ(text("A1"), "  no calc ");
 }
 
 TEST_F(Recalculation, CycleWithoutIterRunsOneSweep) {
@@ -173,6 +228,7 @@ TEST(RecalculationOrderMenu, ChoosesColumnsOrRows) {
   } cases[] = {
       {{"/", "w", "r", "r"}, 2},
       {{"/", "w", "r", "c"}, 1},
+      {{"/", "w", "r", "n"}, 3},
       {{"/", "w", "r", "x", "Esc"}, 0},          // a wrong key sets 0 at once
       {{"/", "w", "r", "Esc"}, 2},               // Esc keeps the order
       {{"/", "w", "r", "F1", "Esc", "Esc"}, 2},  // so does asking for help
@@ -191,7 +247,7 @@ TEST(RecalculationOrderMenu, WrongKeyShowsTheMenuAgain) {
   Scenario s;
   s.keys({"/", "w", "r", "x"});
   s.run();
-  EXPECT_TRUE(s.row(1).starts_with("Column  Row"));
+  EXPECT_TRUE(s.row(1).starts_with("Column  Row  Natural"));
   EXPECT_EQ(s.sheet().recalcOrder, 0);
 }
 

@@ -44,10 +44,20 @@ TEST(CellDisplay, NumbersInTheirFormats) {
       {"0.125", 1, "      0.13 "},
       {"-0.375", 1, "     -0.38 "},
       {"0.0625", 3, "     0.063 "},
-      // The largest singles inside each range still fit the field.
+      // Values near the top of each range still fit the field.
       {"999999.94", 1, "999,999.94 "},
       {"-99999.995", 1, "-99,999.99 "},
-      {"999999.94", 3, "999999.938 "},
+      {"999999.94", 3, "999999.940 "},
+      // Formats 1 and 3 show the double the text reads as: no digit of the
+      // single precision's rounding shows.
+      {"40000.1", 3, " 40000.100 "},
+      {"-99999.9", 3, "-99999.900 "},
+      {"654321.37", 1, "654,321.37 "},
+      {"999999.97", 1, "999,999.97 "},
+      {"0.100000001", 1, "      0.10 "},
+      {"0.0010000001", 3, "     0.001 "},
+      // Format 2 rounds to single precision first.
+      {"99999999.5", 2, " 1.000E+08 "},
       // Format 3 "######.###".
       {"3.14159", 3, "     3.142 "},
       {"0.001", 3, " 1.000E-03 "},

@@ -1,0 +1,218 @@
+#include "formula/natural_order.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "formula/fault_check.h"
+#include "formula/reference_rewriting.h"
+#include "formula/references.h"
+
+namespace tg {
+
+namespace {
+
+// The @functions whose argument is a range of cells they read, and @COLOR,
+// whose argument names a cell it colours and a colour, reading neither.
+constexpr std::array<std::string_view, 6> kRangeReaders = {"@SUM(", "@AVG(", "@MAX(", "@MIN(", "@COUNT(", "@LEN("};
+constexpr std::string_view kColour = "@COLOR(";
+
+// Cells are numbered column by column, so increasing numbers are column order.
+int cellNumber(CellRef c) { return c.col * kRowCount + c.row; }
+// Marks of the cells one formula has named already; a new mark for each
+// formula, so one table serves a whole sheet.
+struct Marks {
+  std::vector<unsigned> mark = std::vector<unsigned>(kRowCount * kColCount, 0);
+  unsigned current = 0;
+};
+
+struct Reader {
+  Reader(std::string_view text, Marks& seenCells) : formula(text), seen(seenCells) { ++seen.current; }
+
+  std::string_view formula;
+  Marks& seen;
+  std::vector<CellRef> cells;
+
+  void add(CellRef c) {
+    if (!onSheet(c)) return;
+    unsigned& m = seen.mark[static_cast<std::size_t>(cellNumber(c))];
+    if (m == seen.current) return;
+    m = seen.current;
+    cells.push_back(c);
+  }
+
+  // The range after a range function's "(": every cell the function visits.
+  // Returns the index of its ")", or the position itself when there is none.
+  std::size_t range(std::size_t open) {
+    RangeScan scan;
+    try {
+      scan = scanRange(formula, open + 1);
+    } catch (const EvaluationFault&) {
+      return open;
+    }
+    if (scan.error != FormulaErrorReason::None) return open;
+    const int firstRow = scan.twoCorners ? scan.firstRow : scan.lastRow;
+    const int firstCol = scan.twoCorners ? scan.firstCol : scan.lastCol;
+    for (int c = std::max(firstCol, 0); c <= std::min<int>(scan.lastCol, kMaxCol); ++c)
+      for (int r = std::max(firstRow, 0); r <= std::min<int>(scan.lastRow, kMaxRow); ++r) add({r, c});
+    return scan.closeAt;
+  }
+
+  void read() {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= formula.size(); ++i) {
+      const bool end = i == formula.size();
+      if (!end && formula[i] == '@') {
+        const std::string_view rest = formula.substr(i);
+        if (rest.starts_with(kColour)) {
+          const std::size_t close = formula.find(')', i);
+          i = close == std::string_view::npos ? formula.size() : close;
+          start = i + 1;
+          continue;
+        }
+        for (std::string_view name : kRangeReaders) {
+          if (!rest.starts_with(name)) continue;
+          const std::size_t open = i + name.size() - 1;
+          const std::size_t close = range(open);
+          if (close != open) {
+            i = close;
+            start = i + 1;
+          }
+          break;
+        }
+        continue;
+      }
+      if (!end && !isReferenceDelimiter(formula[i])) continue;
+      if (auto cell = tokenReference(formula.substr(start, i - start))) add(*cell);
+      start = i + 1;
+    }
+  }
+};
+
+bool hasIter(const Sheet& s, CellRef c) {
+  return s.cellFormula[c.row][c.col].find("@ITER") != std::string::npos;
+}
+
+// Tarjan's strongly connected components over "reads", without recursion:
+// a component is finished only after every component it reads, so the
+// components come out in an order in which each follows what it reads.
+struct Components {
+  const std::vector<std::vector<int>>& reads;
+  std::vector<int> index, low;
+  std::vector<bool> onStack;
+  std::vector<int> stack;
+  int counter = 0;
+  std::vector<std::vector<int>> found;
+
+  explicit Components(const std::vector<std::vector<int>>& edges)
+      : reads(edges), index(edges.size(), -1), low(edges.size(), 0), onStack(edges.size(), false) {}
+
+  void from(int root) {
+    struct Frame {
+      int node;
+      std::size_t next;
+    };
+    std::vector<Frame> frames{{root, 0}};
+    enter(root);
+    while (!frames.empty()) {
+      Frame& f = frames.back();
+      const auto& edges = reads[static_cast<std::size_t>(f.node)];
+      if (f.next < edges.size()) {
+        const int to = edges[f.next++];
+        if (index[static_cast<std::size_t>(to)] < 0) {
+          enter(to);
+          frames.push_back({to, 0});
+        } else if (onStack[static_cast<std::size_t>(to)]) {
+          lower(f.node, index[static_cast<std::size_t>(to)]);
+        }
+        continue;
+      }
+      const int node = f.node;
+      frames.pop_back();
+      if (!frames.empty()) lower(frames.back().node, low[static_cast<std::size_t>(node)]);
+      if (low[static_cast<std::size_t>(node)] == index[static_cast<std::size_t>(node)]) finish(node);
+    }
+  }
+
+  void enter(int node) {
+    index[static_cast<std::size_t>(node)] = low[static_cast<std::size_t>(node)] = counter++;
+    stack.push_back(node);
+    onStack[static_cast<std::size_t>(node)] = true;
+  }
+  void lower(int node, int value) {
+    int& l = low[static_cast<std::size_t>(node)];
+    l = std::min(l, value);
+  }
+  void finish(int root) {
+    std::vector<int> component;
+    int node;
+    do {
+      node = stack.back();
+      stack.pop_back();
+      onStack[static_cast<std::size_t>(node)] = false;
+      component.push_back(node);
+    } while (node != root);
+    std::sort(component.begin(), component.end());
+    found.push_back(std::move(component));
+  }
+};
+
+}  // namespace
+
+std::vector<CellRef> cellsRead(std::string_view formula) {
+  Marks marks;
+  Reader reader(formula, marks);
+  reader.read();
+  return std::move(reader.cells);
+}
+
+NaturalOrder naturalOrder(const Sheet& s) {
+  // The formula cells of the used extent, numbered densely in column order.
+  std::vector<int> node(kRowCount * kColCount, -1);
+  std::vector<CellRef> formulas;
+  for (int c = 0; c <= s.usedLastCol; ++c) {
+    for (int r = 0; r <= s.usedLastRow; ++r) {
+      if (s.cellFormula[r][c].empty()) continue;
+      node[static_cast<std::size_t>(cellNumber({r, c}))] = static_cast<int>(formulas.size());
+      formulas.push_back({r, c});
+    }
+  }
+  std::vector<std::vector<int>> reads(formulas.size());
+  std::vector<bool> selfRead(formulas.size(), false);
+  std::vector<bool> readByIter(formulas.size(), false);
+  Marks marks;
+  for (std::size_t i = 0; i < formulas.size(); ++i) {
+    const CellRef cell = formulas[i];
+    const bool iter = hasIter(s, cell);
+    Reader reader(s.cellFormula[cell.row][cell.col], marks);
+    reader.read();
+    for (CellRef read : reader.cells) {
+      const int to = node[static_cast<std::size_t>(cellNumber(read))];
+      if (to < 0) continue;  // a constant: nothing to order
+      reads[i].push_back(to);
+      if (to == static_cast<int>(i)) selfRead[i] = true;
+      if (iter) readByIter[static_cast<std::size_t>(to)] = true;
+    }
+  }
+
+  Components components(reads);
+  for (std::size_t i = 0; i < formulas.size(); ++i)
+    if (components.index[i] < 0) components.from(static_cast<int>(i));
+
+  NaturalOrder order;
+  order.cells.reserve(formulas.size());
+  for (const std::vector<int>& component : components.found) {
+    const bool circle = component.size() > 1 || selfRead[static_cast<std::size_t>(component.front())];
+    bool closedByIter = false;
+    for (int n : component) {
+      order.cells.push_back(formulas[static_cast<std::size_t>(n)]);
+      closedByIter = closedByIter || readByIter[static_cast<std::size_t>(n)] ||
+                     hasIter(s, formulas[static_cast<std::size_t>(n)]);
+    }
+    if (circle && !closedByIter && !order.cycleWithoutIter)
+      order.cycleWithoutIter = formulas[static_cast<std::size_t>(component.front())];
+  }
+  return order;
+}
+
+}  // namespace tg

@@ -1,0 +1,27 @@
+// The natural recalculation order: every formula after the formula cells it
+// reads, found from the references in its text (both corners of a range and
+// every cell between them), so one sweep gives each chain its final values.
+// Cells that read each other in a circle are swept among themselves in
+// column order; a circle that no @ITER closes is named, since its values
+// depend on the order and settle only by chance. Pure.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "sheet/cell_names.h"
+#include "sheet/sheet.h"
+
+namespace tg {
+
+struct NaturalOrder {
+  std::vector<CellRef> cells;  // the formula cells of the used extent, in evaluation order
+  std::optional<CellRef> cycleWithoutIter;  // the first cell of the first such circle
+};
+
+NaturalOrder naturalOrder(const Sheet& sheet);
+
+// The cells a formula reads, each once, in the order its text names them.
+std::vector<CellRef> cellsRead(std::string_view formula);
+
+}  // namespace tg
