@@ -29,6 +29,7 @@ void enterLabelOrNumber(Ui& ui, const std::string& startText) {
     s.cursorText() = padCellText(edit.text);
     if (attrFormat(s.cursorAttr()) != kFormatHide && !keepsNumberFormat(s.cursorText()))
       s.cursorAttr() = withFormat(s.cursorAttr(), kFormatGeneral);
+    redrawRowCells(ui, s.cursorRow);
   }
   ui.screen.cursorCellSnapshot = s.cursorText();
   finishOnSheet(ui, edit.endKey);
@@ -42,7 +43,7 @@ void eraseCell(Ui& ui) {
   s.cursorFormula().clear();
   ui.screen.cursorCellSnapshot = kBlankCellText;
   // Right to left, so run-on labels from the left show again.
-  for (int i = kWindowCols - 1; i >= 0; --i) drawCell(ui, s.cursorRow, s.windowLeftCol + i, false);
+  redrawRowCells(ui, s.cursorRow);
   s.cursorAttr() = withFormat(s.cursorAttr(), kFormatComma2);
 }
 

@@ -28,6 +28,7 @@ void enterFormula(Ui& ui, FormulaEngine& engine, std::string startText) {
     showWait(ui.console);
     const EvaluationOutcome outcome = evaluateCell(engine);
     ui.screen.cursorCellSnapshot = s.cursorText();
+    redrawRowCells(ui, s.cursorRow);
     if (outcome != EvaluationOutcome::Failed) break;
     text = s.cursorFormula();
   }

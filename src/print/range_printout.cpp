@@ -17,7 +17,9 @@ class LineLayout {
  public:
   explicit LineLayout(int limit) : limit_(limit) {}
 
-  std::string cell(const std::string& text, float attr) {
+  // `room`: the characters a label of this cell may take before the next
+  // printed cell that holds something.
+  std::string cell(const std::string& text, float attr, std::size_t room) {
     std::string out;
     const int q = column_++ * kColumnWidth;
     // Covered by an earlier label's run-on, or past the line limit.
@@ -30,7 +32,7 @@ class LineLayout {
       sent_ += static_cast<int>(numeric->size());
       return out + *numeric;
     }
-    const std::string label = padCellText(text);
+    const std::string label = padCellText(text).substr(0, room);
     const int length = static_cast<int>(label.size());
     out += sent_ + length >= limit_ ? label.substr(0, static_cast<std::size_t>(limit_ - sent_)) : label;
     sent_ += length;
@@ -67,8 +69,11 @@ Printout rangePrintout(const Sheet& sheet, const PrintSettings& s, int columns) 
   const int lastCol = s.printFirstCol + columns - 1;
   for (int r = s.printFirstRow; r <= s.printLastRow; ++r) {
     LineLayout line(kColumnWidth * std::max(columns, 0));
-    for (int c = s.printFirstCol; c <= lastCol; ++c)
-      out.pieces.push_back(line.cell(sheet.cellText[r][c], sheet.cellAttr[r][c]));
+    for (int c = s.printFirstCol; c <= lastCol; ++c) {
+      const std::string& text = sheet.cellText[r][c];
+      const std::size_t room = labelRunOn(sheet, r, c, std::max<std::size_t>(text.size(), 10), lastCol);
+      out.pieces.push_back(line.cell(text, sheet.cellAttr[r][c], room));
+    }
     if (columns <= 0) out.pieces.emplace_back();
     out.pieces.back() += kPrinterLineEnd;
   }

@@ -75,11 +75,17 @@ void drawCell(Ui& ui, int row, int col, bool useCurrentColour) {
   }
   if (text.size() < 10) text = padCellText(text);
   const int g = gridColumn(s, col) * kCellWidth;
-  if (static_cast<int>(text.size()) + g + 3 > 80) {
+  const std::size_t shown = labelRunOn(s, row, col, text.size(), kMaxCol);
+  if (static_cast<int>(shown) + g + 3 > 80) {
     con.writeAt(y, x, text.substr(0, static_cast<std::size_t>(std::max(0, 77 - g))));
   } else {
-    con.writeAt(y, x, text + " ");
+    con.writeAt(y, x, text.substr(0, shown) + " ");
   }
+}
+
+void redrawRowCells(Ui& ui, int row) {
+  const Sheet& s = ui.sheet;
+  for (int i = kWindowCols - 1; i >= 0; --i) drawCell(ui, row, s.windowLeftCol + i, false);
 }
 
 void redrawCells(Ui& ui) {

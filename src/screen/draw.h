@@ -12,6 +12,9 @@ void redrawScreen(Ui& ui);
 void redrawWindow(Ui& ui);
 void redrawRows(Ui& ui);
 void redrawCells(Ui& ui);
+// The window's cells of one sheet row, right to left, so a long label to the
+// left of a changed cell runs on, or stops, as its neighbours now say.
+void redrawRowCells(Ui& ui, int row);
 void showStatusLine(Ui& ui);
 void markCursorHeaders(Ui& ui);
 void highlightCursorCell(Ui& ui);

@@ -1,5 +1,6 @@
 #include "sheet/cell_display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -50,6 +51,16 @@ std::string patternExponent(double value) {
   const std::string exponent = std::to_string(std::abs(r.leadExponent));
   shown += (exponent.size() < 2 ? "0" : "") + exponent + " ";
   return shown.substr(0, 11);
+}
+
+std::size_t labelRunOn(const Sheet& s, int row, int col, std::size_t length, int lastCol) {
+  auto holdsSomething = [&](int c) {
+    return !s.cellFormula[row][c].empty() || s.cellText[row][c].find_first_not_of(' ') != std::string::npos;
+  };
+  constexpr std::size_t kCellColumns = 11;
+  std::size_t room = kCellColumns - 1;
+  for (int c = col + 1; room < length && !(c <= lastCol && holdsSomething(c)); ++c) room += kCellColumns;
+  return std::min(room, length);
 }
 
 std::optional<std::string> numericDisplay(const std::string& text, int format) {

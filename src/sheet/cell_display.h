@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "sheet/sheet.h"
+
 namespace tg {
 
 // The three number patterns and the exponent pattern, each 11 characters
@@ -14,6 +16,13 @@ std::string patternComma2(double value);  // "###,###.## "
 std::string patternComma0(double value);  // "##,###,### "
 std::string patternFixed3(double value);  // "######.### "
 std::string patternExponent(double value);  // "##.###^^^^ "
+
+// How many characters of a label of `length` characters show, on screen and
+// on paper: a longer label runs on over the empty cells to its right (11
+// columns each; columns after lastCol count as empty) and is cut where the
+// first cell that holds something (a formula, or a text that is not blank)
+// begins, so it never hides part of it. The row's end is the caller's.
+std::size_t labelRunOn(const Sheet& sheet, int row, int col, std::size_t length, int lastCol);
 
 // The numeric form of `text` under `format`, or nothing when the cell shows
 // as a label (texts not starting with + , - . / or a digit; GENERAL texts of

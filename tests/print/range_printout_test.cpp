@@ -121,11 +121,16 @@ TEST_F(RangePrintout, HiddenCellLeavesItsSlotBlankAndTheColumnsStayAligned) {
                                       "      2.00 "}));
 }
 
-TEST_F(RangePrintout, LongLabelRunsOnOverTheColumnsItCovers) {
+// A long label runs on over empty columns only: as on screen, it stops where
+// the first cell that holds something begins, so no number is hidden.
+TEST_F(RangePrintout, LongLabelRunsOnOverEmptyColumnsOnly) {
   set(0, 0, "Turbine section efficiency");  // 26 characters
-  set(0, 1, "         5");                  // covered
-  set(0, 2, "         6");                  // covered from 22 to 26
+  set(0, 1, "         5");
+  set(0, 2, "         6");
   set(0, 3, "         7");
+  EXPECT_EQ(lines(0, 0, 0, 3), (Lines{kEmptyTitle, "", "Turbine se       5.00       6.00       7.00 "}));
+  set(0, 1, kBlankCellText);
+  set(0, 2, kBlankCellText);
   EXPECT_EQ(lines(0, 0, 0, 3), (Lines{kEmptyTitle, "", "Turbine section efficiency" "       " "      7.00 "}));
 }
 

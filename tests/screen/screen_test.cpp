@@ -31,6 +31,42 @@ TEST(Screen, LongLabelsRunOnAndStopAtColumn79) {
   EXPECT_EQ(sheet.text(2, 1), "     Total");  // padded in the sheet by its first drawing
 }
 
+// A label runs on only over empty cells: it is cut where the first cell
+// that holds something begins, and never hides part of a number.
+TEST(Screen, LongLabelsRunOnOnlyOverEmptyCells) {
+  const struct {
+    const char* what;
+    int filledCol;  // the cell of row 0 that holds -1234567, -1 for none
+    const char* row;  // screen columns 3..47
+  } cases[] = {
+      {"no neighbour", -1, "Isen eff chk, the third pass                 "},
+      {"a number right beside it", 1, "Isen eff c -1.235E+06                        "},
+      {"a number two cells on", 2, "Isen eff chk, the thi -1.235E+06             "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s;
+    s.sheet().text(0, 0) = "Isen eff chk, the third pass";
+    if (c.filledCol >= 0) s.sheet().text(0, c.filledCol) = "  -1234567";
+    redrawScreen(s.program.ui);
+    EXPECT_EQ(s.text(5, 3, 45), c.row);
+  }
+}
+
+// Erasing the neighbour lets the label run on again; typing into it cuts it.
+TEST(Screen, TheRunOnFollowsItsNeighbour) {
+  Scenario s;
+  s.sheet().text(0, 0) = "A long label running on";
+  s.sheet().text(0, 1) = "        42";
+  redrawScreen(s.program.ui);
+  s.keys({"Right", "Del", "Left"});
+  s.run();
+  EXPECT_EQ(s.text(5, 3, 24), "A long label running on ");
+  s.keys({"Right"}).type("7").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.text(5, 3, 22), "A long lab       7.00 ");
+}
+
 TEST(Screen, HiddenCellsPrintElevenBlanksAndColoursShow) {
   Scenario s;
   Sheet& sheet = s.sheet();
@@ -40,8 +76,9 @@ TEST(Screen, HiddenCellsPrintElevenBlanksAndColoursShow) {
   sheet.text(1, 0) = "       123";
   sheet.attr(1, 0) = 1.12f;
   redrawScreen(s.program.ui);
-  // Drawn right to left: the label runs on over the hidden cell.
-  EXPECT_EQ(s.text(5, 14, 11), "l running o");
+  // The hidden cell holds a value: the label stops before it.
+  EXPECT_EQ(s.text(5, 3, 11), "A long lab ");
+  EXPECT_EQ(s.text(5, 14, 11), std::string(11, ' '));
   s.program.ui.console.setActivePage(0);
   drawCell(s.program.ui, 0, 1, false);
   EXPECT_EQ(s.text(5, 14, 11), std::string(11, ' '));
