@@ -1,6 +1,7 @@
 // thermogrid: reads the command line, sets up the terminal and runs the
 // program. Whatever way the run ends (the exit question, a signal, a stray
 // exception) the terminal is given back before main returns.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -44,6 +45,9 @@ int runOnTerminal(const tg::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A save past the process's file-size limit must fail with EFBIG and be
+  // reported as a full disk, not end the program and lose the sheet.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string_view> args(argv + 1, argv + argc);
   tg::CommandLine commandLine = tg::parseCommandLine(args);
   switch (commandLine.action) {

@@ -12,7 +12,11 @@ bool endsWith(const std::string& s, const char* tail) {
 }  // namespace
 
 std::string buildFullName(const std::string& drive, const std::string& path, const std::string& name) {
-  std::string t = drive + path;
+  // Path made its path the current directory; one that starts nowhere of
+  // its own (no drive, no leading "\") is not put before a name again.
+  const bool anchored =
+      !drive.empty() || hasDriveLetter(path) || (!path.empty() && (path.front() == '\\' || path.front() == '/'));
+  std::string t = drive + (anchored ? path : std::string());
   if (!t.empty() && t.back() != '\\') t += '\\';
   return t + name;
 }

@@ -9,6 +9,8 @@ namespace tg {
 enum class FileFormat { Native, Lotus, PrintFile };
 
 // drive + path, a "\" when that is not empty and does not end in one, name.
+// A path without a drive and without a leading "\" is left out: Path has
+// made it the current directory already, so it is applied once.
 std::string buildFullName(const std::string& drive, const std::string& path, const std::string& name);
 // By the last four characters, compared exactly: ".WKS", ".WK1", ".WK2"
 // are Lotus, ".PRN" a print file, anything else native.

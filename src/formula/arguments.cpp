@@ -122,12 +122,16 @@ bool readComparisonArguments(FormulaEngine& e, int openPos, std::string& compari
 bool readCallArguments(FormulaEngine& e, int openPos, int count, CallForm form) {
   FormulaState& f = e.formula;
   const int first = f.nextSlot;
-  if (!readArguments(e, openPos)) {
-    if (form == CallForm::Strict) reportFormulaError(e);
-    return false;
-  }
+  const bool closed = readArguments(e, openPos);
+  if (!closed && form == CallForm::Lenient) return false;
+  // A strict call checks its count first: a missing ")" leaves the last
+  // argument unread, so it shows as the wrong number of arguments.
   if (f.nextSlot != first + count) {
     reportFormulaError(e, FormulaErrorReason::WrongArgumentCount);
+    return false;
+  }
+  if (!closed) {
+    reportFormulaError(e);
     return false;
   }
   if (form == CallForm::Strict && f.formulaError) {

@@ -115,6 +115,8 @@ void keyLoop(Viewer& v) {
         previousPage(v);
         break;
       default:
+        // On a line of its own, also after "End of file.".
+        if (v.ui.console.cursorCol() != 1) v.ui.console.newLine();
         v.ui.console.print("Please press appropriate key.");
         v.ui.console.newLine();
         break;

@@ -58,6 +58,12 @@ struct Editor {
 
   void typeCharacter(std::uint8_t code) {
     if (formulaRules && code == ' ') return;
+    // Prompts take text: a control character (Ctrl-A, Tab, ...) would enter
+    // names and labels as the pictures of its code.
+    if (code < ' ') {
+      ui.platform.beep();
+      return;
+    }
     char c = static_cast<char>(code > 96 ? code - letterShift : code);
     if (position >= buffer.size()) {
       buffer.push_back(c);

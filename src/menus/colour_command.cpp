@@ -16,12 +16,12 @@ namespace {
 
 constexpr const char* kColourQuestion = "color (O)one cell   (R) entire row   (C) entire column O,R,C";
 const std::string kBlankTitle = " ";
+const std::string kRefusal = " 1 to 31 only (16 to 31 blink) ";
 // 16..31 are the blinking forms of 0..15; 0 is offered as the default 7.
 constexpr double kLowestColour = 1, kHighestColour = 31, kDefaultColour = 7;
 
-// Row 1: the numbers 1 to 15, each in its own colour; after a refused
-// answer also the range that is accepted.
-void showPalette(Ui& ui, bool afterRefusal) {
+// Row 1: the numbers 1 to 15, each in its own colour.
+void showPalette(Ui& ui) {
   Console& con = ui.console;
   con.setColour(7, 0);
   con.writeAt(1, 1, kBlankLine);
@@ -30,22 +30,19 @@ void showPalette(Ui& ui, bool afterRefusal) {
     con.setColour(colour, 0);
     con.print(printedNumber(static_cast<float>(colour)));
   }
-  if (afterRefusal) {
-    con.setColour(14, 4);
-    con.print("  1 to 31 only (16 to 31 blink)  ");
-  }
   con.setColour(7, 0);
 }
 
 // The colour number typed at "SELECT ONE ", 0 or empty giving 7; nothing
 // after Esc. Numbers outside 1..31 would leave the colour part out of
-// range or spill into the format part, so they are refused and asked again.
-// `endKey` is the key that ended the answer.
+// range or spill into the format part, so they are refused and asked again
+// with the range accepted as the prompt's title on row 3, where it fits
+// whole (row 1 holds the palette). `endKey` is the key that ended the answer.
 std::optional<float> askColour(Ui& ui, KeyEvent& endKey) {
   bool refused = false;
   for (;;) {
-    showPalette(ui, refused);
-    const EditResult answer = editLine(ui, "SELECT ONE ", "", {kBlankTitle, 0});
+    showPalette(ui);
+    const EditResult answer = editLine(ui, "SELECT ONE ", "", {refused ? kRefusal : kBlankTitle, 0});
     endKey = answer.endKey;
     if (answer.escaped()) return std::nullopt;
     double v = textValue(answer.text);

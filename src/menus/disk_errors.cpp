@@ -26,7 +26,7 @@ constexpr std::array kDiskErrorTexts{
     DiskErrorText{kPathFileAccess, pathOrFileError},
     DiskErrorText{kPathNotFound,
                   [](const FileState& f) {
-                    return " DISK " + f.currentDrive + " PATH " + f.currentPath + "not found ";
+                    return " DISK " + f.currentDrive + " PATH " + f.currentPath + " not found ";
                   }},
     DiskErrorText{kDiskFull, [](const FileState& f) { return " DISK " + f.currentDrive + " FULL "; }},
     DiskErrorText{kPermissionDenied,
@@ -50,9 +50,8 @@ void reportDiskError(Ui& ui, const FileState& files, int code) {
   // Row 3 may still hold the date and the clock; the message stands alone.
   con.setColour(7, 0);
   con.writeAt(3, 1, kBlankLine);
-  con.locate(3, 1);
   con.setColour(14, 4);
-  con.print(diskErrorMessage(code, files) + kPressAnyKey);
+  con.writeAt(3, 1, diskErrorMessage(code, files) + kPressAnyKey);  // cut to the row
   waitForKey(ui);
   redrawScreen(ui);
 }

@@ -90,10 +90,7 @@ void coverLotusCells(Sheet& s) {
 }
 
 void showLotusRefusal(Ui& ui, const std::string& fullName) {
-  Console& con = ui.console;
-  con.locate(3, 1);
-  con.print(fullName + " NOT a Lotus File ! " + kPressAnyKey);
-  con.newLine();
+  ui.console.writeAt(3, 1, fullName + " NOT a Lotus File ! " + kPressAnyKey);  // cut to the row
   waitForKey(ui);
 }
 
@@ -203,19 +200,24 @@ Next save(FileCommand& c) {
 
 void showPathRefusal(Ui& ui, const FileState& f) {
   Console& con = ui.console;
-  con.locate(3, 1);
   con.setCursorVisible(false);
   con.setColour(14, 4);
-  con.print("PATH " + f.currentPath + " not found on drive " + f.currentDrive + " Press any key to continue ...");
+  con.writeAt(3, 1, "PATH " + f.currentPath + " not found on drive " + f.currentDrive +
+                        " Press any key to continue ...");  // cut to the row
   waitForKey(ui);
 }
 
 // Path has its own handler: a path that is not there is asked for again,
-// until it is corrected or the user leaves with Esc (keeping it as typed).
+// until it is corrected or the user leaves with Esc, which brings back the
+// path in force before.
 void changePath(FileCommand& c) {
   FileState& f = c.files;
+  const std::string before = f.currentPath;
   for (;;) {
-    if (!promptFor(c.ui, "Path >", f.currentPath)) return;
+    if (!promptFor(c.ui, "Path >", f.currentPath)) {
+      f.currentPath = before;
+      return;
+    }
     try {
       c.service.changeDirectory(f.currentDrive + f.currentPath);
       return;

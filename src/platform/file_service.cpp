@@ -6,10 +6,14 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -28,6 +32,7 @@ constexpr std::array kErrnoCodes{
     ErrnoCode{EBADF, kBadFileNumber},    ErrnoCode{EACCES, kPermissionDenied},
     ErrnoCode{EPERM, kPermissionDenied}, ErrnoCode{EROFS, kPermissionDenied},
     ErrnoCode{ENOSPC, kDiskFull},        ErrnoCode{EDQUOT, kDiskFull},
+    ErrnoCode{EFBIG, kDiskFull},  // past the process's file-size limit (SIGXFSZ is ignored)
     ErrnoCode{EISDIR, kPathFileAccess},  ErrnoCode{ENOTDIR, kPathFileAccess},
     ErrnoCode{EIO, kDiskNotReady},       ErrnoCode{ENXIO, kDiskNotReady},
 };
@@ -70,6 +75,55 @@ std::pair<std::string, std::string> splitHostPath(const std::string& path) {
 }
 
 constexpr std::size_t kMaxComponent = 255;
+
+// A save writes a temporary file beside its target first. Its name has a
+// fixed short length whatever the target's (so a target name as long as the
+// system allows still has room), and tells the target and the process:
+// ".tg-" + 8 hex digits of the target's base name + "-" + pid + "-" + n.
+constexpr std::string_view kTempPrefix = ".tg-";
+
+std::string nameTag(std::string_view base);
+
+}  // namespace
+
+std::string saveTempName(std::string_view base, long pid, unsigned counter) {
+  return std::string(kTempPrefix) + nameTag(base) + "-" + std::to_string(pid) + "-" + std::to_string(counter);
+}
+
+namespace {
+
+std::string nameTag(std::string_view base) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (char c : base) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  char tag[9];
+  std::snprintf(tag, sizeof tag, "%08x", hash);
+  return tag;
+}
+
+// The process that wrote a temporary file of `base`, by its name: the
+// present form or the earlier ".BASE.tg-PID-N".
+std::optional<long> tempFileProcess(const std::string& entry, const std::string& base) {
+  std::string_view rest;
+  const std::string tagged = std::string(kTempPrefix) + nameTag(base) + "-";
+  const std::string earlier = "." + base + ".tg-";
+  if (entry.starts_with(tagged)) {
+    rest = std::string_view(entry).substr(tagged.size());
+  } else if (entry.starts_with(earlier)) {
+    rest = std::string_view(entry).substr(earlier.size());
+  } else {
+    return std::nullopt;
+  }
+  const std::size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return std::nullopt;
+  long pid = 0;
+  for (char c : rest.substr(0, dash)) {
+    if (c < '0' || c > '9' || pid > 1000000000) return std::nullopt;
+    pid = pid * 10 + (c - '0');
+  }
+  for (char c : rest.substr(dash + 1))
+    if (c < '0' || c > '9') return std::nullopt;
+  return pid;
+}
 
 }  // namespace
 
@@ -187,6 +241,12 @@ std::uint64_t PosixFileSystem::freeSpace(const std::string& path) {
   struct statvfs vfs {};
   if (::statvfs(path.c_str(), &vfs) != 0) failErrno("statvfs", path);
   return static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+}
+
+bool PosixFileSystem::processAlive(long pid) {
+  // Only "no such process" says it is gone; any other answer (another
+  // user's process, for one) keeps its file.
+  return !(pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
 }
 
 // ---- DOS patterns ----
@@ -350,9 +410,10 @@ void FileService::replaceFile(const std::string& name, std::string_view bytes) {
     mode = st->mode;
   }
   const auto [dir, base] = splitHostPath(path);
+  removeStaleTempFiles(dir, base);
   std::string temp;
   do {
-    temp = dir + "." + base + ".tg-" + std::to_string(::getpid()) + "-" + std::to_string(++tempCounter_);
+    temp = dir + saveTempName(base, ::getpid(), ++tempCounter_);
   } while (system_->status(temp));
 
   int fd = system_->createNew(temp, mode);
@@ -373,6 +434,24 @@ void FileService::replaceFile(const std::string& name, std::string_view bytes) {
     } catch (const Failure&) {
     }
     throw;
+  }
+}
+
+void FileService::removeStaleTempFiles(const std::string& dir, const std::string& base) {
+  std::vector<DirectoryEntry> entries;
+  try {
+    entries = system_->listDirectory(orCurrent(dir));
+  } catch (const Failure&) {
+    return;  // the save itself will say what is wrong with the directory
+  }
+  for (const DirectoryEntry& e : entries) {
+    if (e.directory) continue;
+    const std::optional<long> pid = tempFileProcess(e.name, base);
+    if (!pid || system_->processAlive(*pid)) continue;
+    try {
+      system_->remove(join(dir, e.name));
+    } catch (const Failure&) {
+    }
   }
 }
 

@@ -58,6 +58,9 @@ class FileSystem {
   virtual std::optional<FileStatus> status(const std::string& path) = 0;
   virtual std::vector<DirectoryEntry> listDirectory(const std::string& path) = 0;
   virtual std::uint64_t freeSpace(const std::string& path) = 0;
+  // Whether a process of this id is still running (a save left by one that
+  // is gone can be cleaned up).
+  virtual bool processAlive(long pid) = 0;
 };
 
 class PosixFileSystem : public FileSystem {
@@ -75,6 +78,7 @@ class PosixFileSystem : public FileSystem {
   std::optional<FileStatus> status(const std::string& path) override;
   std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
   std::uint64_t freeSpace(const std::string& path) override;
+  bool processAlive(long pid) override;
 };
 
 struct FileListing {
@@ -97,6 +101,7 @@ class FileService {
   std::string readFile(const std::string& name);
   // Creates or replaces the file: a temporary file beside it is written,
   // synced and renamed over it, so a failure leaves the old file whole.
+  // Temporary files that a killed save of the same name left are removed.
   void replaceFile(const std::string& name, std::string_view bytes);
   void removeFile(const std::string& name);
   // Path: the process's current directory (and the drive's, when the name
@@ -129,12 +134,19 @@ class FileService {
   // The existing entry of `dir` called `component`, exact or without case.
   std::optional<std::string> findEntry(const std::string& dir, const std::string& component);
   std::string resolveDirectory(const SplitName& split, std::size_t count);
+  // Temporary files of earlier saves of `base` in `dir` whose process is gone.
+  void removeStaleTempFiles(const std::string& dir, const std::string& base);
 
   std::unique_ptr<FileSystem> system_;
   std::map<char, std::string> drives_;        // letter -> root directory
   std::map<char, std::string> driveCurrent_;  // letter -> its current directory
   unsigned tempCounter_ = 0;
 };
+
+// The temporary file a save of `base` writes beside it first: a short name of
+// fixed length (".tg-", 8 hex digits of the base name, the process id and a
+// counter), so even the longest target name leaves room for it.
+std::string saveTempName(std::string_view base, long pid, unsigned counter);
 
 // Compares a name with a DOS pattern of "*" and "?", without case; a pattern
 // ending in ".*" also takes a name without a dot.

@@ -9,11 +9,20 @@ namespace {
 constexpr std::size_t kProgressWidth = 79;
 }
 
+// Row 1 is blanked first, so a long reason of an earlier error never shows
+// behind a later one; a reason too long for the row is cut at its end.
+void FormulaScreen::showOnRow1(const FormulaError& error) {
+  Console& con = ui_.console;
+  con.setColour(7, 0);
+  con.writeAt(1, 1, kBlankLine);
+  con.setColour(30, 4);
+  con.writeAt(1, formulaErrorColumn(error), formulaErrorText(error));
+}
+
 void FormulaScreen::formulaError(const FormulaError& error) {
   const std::string message = formulaErrorText(error);
   Console& con = ui_.console;
-  con.setColour(30, 4);
-  con.writeAt(1, formulaErrorColumn(error), message);
+  showOnRow1(error);
   con.setColour(14, 4);
   con.writeAt(3, 1, message);
   con.setColour(7, 0);
@@ -22,8 +31,7 @@ void FormulaScreen::formulaError(const FormulaError& error) {
 
 void FormulaScreen::evaluatorError(const FormulaError& error) {
   ui_.errorTone();
-  ui_.console.setColour(30, 4);
-  ui_.console.writeAt(1, formulaErrorColumn(error), formulaErrorText(error));
+  showOnRow1(error);
 }
 
 void FormulaScreen::bucketLengthUnavailable(const FormulaError& error) {

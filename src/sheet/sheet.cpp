@@ -3,10 +3,12 @@
 namespace tg {
 
 void clearSheet(Sheet& s) {
-  for (int r = 0; r <= s.usedLastRow; ++r) {
-    for (int c = 0; c <= s.usedLastCol; ++c) {
+  // The whole sheet (76 x 25 is small), so no format or colour set outside
+  // the used part survives, and every text is an empty cell's ten blanks.
+  for (int r = 0; r <= kMaxRow; ++r) {
+    for (int c = 0; c <= kMaxCol; ++c) {
       s.formula(r, c).clear();
-      s.text(r, c).clear();
+      s.text(r, c) = kBlankCellText;
       s.attr(r, c) = kDefaultAttr;
     }
   }

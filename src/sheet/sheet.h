@@ -71,8 +71,8 @@ struct Sheet {
   }
 };
 
-// Empties the cells of the used extent (text and formula empty, attribute
-// 1.07), sets the extent to rows 0..9 and columns 0..5 and the
+// Empties every cell of the sheet (text ten blanks, formula empty,
+// attribute 1.07), sets the extent to rows 0..9 and columns 0..5 and the
 // recalculation indicator to empty. The cursor and window stay.
 void clearSheet(Sheet& sheet);
 

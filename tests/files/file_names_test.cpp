@@ -13,8 +13,11 @@ TEST(FileNames, BuildFullNameJoinsWithOneBackslash) {
       {"A:\\", "", "X.TG1", "A:\\X.TG1"},
       {"A:\\", "DATA", "X.TG1", "A:\\DATA\\X.TG1"},
       {"A:\\", "DATA\\", "X.TG1", "A:\\DATA\\X.TG1"},
-      {"", "DATA", "X", "DATA\\X"},
-      {"", "DATA", "", "DATA\\"},
+      // Path made a relative path the current directory: not applied twice.
+      {"", "DATA", "X", "X"},
+      {"", "DATA", "", ""},
+      {"", "\\DATA", "X", "\\DATA\\X"},
+      {"", "B:\\DATA", "X", "B:\\DATA\\X"},
       {"B:\\", "", "", "B:\\"},
   };
   for (const Case& c : cases) {

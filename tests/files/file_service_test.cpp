@@ -1,8 +1,12 @@
 #include "platform/file_service.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <filesystem>
 
@@ -56,6 +60,7 @@ TEST(FileErrorCodes, EachErrnoHasItsNumber) {
   } cases[] = {
       {ENOENT, 53}, {ENAMETOOLONG, 64}, {EBADF, 52},   {EACCES, 70}, {EPERM, 70}, {EROFS, 70},  {ENOSPC, 61},
       {EDQUOT, 61}, {EISDIR, 75},       {ENOTDIR, 75}, {EIO, 71},    {ENXIO, 71}, {EINVAL, 57}, {EMFILE, 57},
+      {EFBIG, 61},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);
@@ -256,6 +261,59 @@ TEST_F(FileServiceTest, ASaveNeverLosesTheOldFile) {
     }
   }
   EXPECT_EQ(openDescriptors(), fdsBefore);
+}
+
+// Past the process's file-size limit (ulimit -f) a save fails as a full disk
+// instead of being killed by SIGXFSZ; the old file stays whole and no
+// temporary file is left. Run in a child, whose limit cannot reach the tests.
+TEST_F(FileServiceTest, ASavePastTheFileSizeLimitIsAFullDisk) {
+  dir.write("BIG.TG1", "the old sheet");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // as the program does at its start
+    const rlimit limit{100 * 1024, 100 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(failureOf([&] { files->replaceFile("BIG.TG1", std::string(500 * 1024, 'x')); }));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the save was killed";
+  EXPECT_EQ(WEXITSTATUS(status), kDiskFull);
+  EXPECT_EQ(dir.read("BIG.TG1"), "the old sheet");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"BIG.TG1"});
+}
+
+// The temporary file has a short name of its own, so a target name as long
+// as the system allows can still be saved.
+TEST_F(FileServiceTest, TheLongestNamesCanBeSaved) {
+  for (std::size_t length : {243u, 250u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'N') + ".TG1";
+    files->replaceFile(name, "x");
+    EXPECT_EQ(dir.read(name), "x");
+    std::filesystem::remove(dir / name);
+  }
+  EXPECT_LE(saveTempName(std::string(255, 'N'), 4194304, 99999).size(), 30u);
+}
+
+// Temporary files that a killed save left are removed by the next save of
+// that name, in the present and the earlier naming; those of a process that
+// still runs, and of other names, stay.
+TEST_F(FileServiceTest, ASaveRemovesWhatAKilledSaveOfItsNameLeft) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::vector<std::string> left = {saveTempName("S.TG1", gone, 1), ".S.TG1.tg-" + std::to_string(gone) + "-4"};
+  const std::vector<std::string> kept = {saveTempName("S.TG1", ::getpid(), 7), saveTempName("T.TG1", gone, 1),
+                                         ".S.TG1.tg-notapid-1"};
+  for (const auto& name : left) dir.write(name, "half a save");
+  for (const auto& name : kept) dir.write(name, "someone else's");
+  files->replaceFile("S.TG1", "saved");
+  for (const auto& name : left) EXPECT_FALSE(dir.exists(name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(dir.exists(name)) << name;
+  EXPECT_EQ(dir.read("S.TG1"), "saved");
 }
 
 TEST_F(FileServiceTest, AFailingReadClosesTheFile) {

@@ -350,7 +350,9 @@ TEST_F(Functions, TurbineCalls) {
       {"+@GE_ML_B(500000)*2", {}, "      3260"},
       {"+@GE_ML_B(1,2)", {}, "ERROR", "Wrong number of arguments"},
       {"+@GE_ML_B(A1)", {}, "ERROR", "EMPTY CELL"},
-      {"+@GE_ML_B(500000", {}, "ERROR", "ERROR"},
+      // A strict call counts first: the unread last argument is missing.
+      {"+@GE_ML_B(500000", {}, "ERROR", "Wrong number of arguments"},
+      {"+@ELEP(2400,1000,600", {}, "ERROR", "Wrong number of arguments"},
       {"+@GE_HPELH(100,1300,1.6,1300,1.7)", {}, "ERROR", "Incorrect values"},
       {"+@GE_RHS(1,2,3,4,5,1234)", {}, "ERROR", "ERROR"},
       {"+@GE_IPS(1,1,.2,1)", {}, "ERROR", "Evaluation error"},  // the logarithm of A3/A4 - 0.3

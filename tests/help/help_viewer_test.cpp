@@ -158,6 +158,17 @@ TEST_F(HelpViewerTest, EndOfFileKeepsTheView) {
   }
 }
 
+// After "End of file." the request for another key starts a line of its own.
+TEST_F(HelpViewerTest, TheRequestAfterTheEndOfFileStandsApart) {
+  writeHelpFile(30);
+  Scenario& s = fresh();
+  s.keys({"F1", "PgDn", "PgDn", "x"});
+  s.run();
+  // Each ended line moves the text up: the two stand on rows 22 and 23.
+  EXPECT_EQ(s.row(22).substr(29, 13), "End of file. ");
+  EXPECT_EQ(s.row(23).substr(0, 30), "Please press appropriate key. ");
+}
+
 TEST_F(HelpViewerTest, OtherKeysAskForAnAppropriateKey) {
   for (const char* key : {"p", "q", "x", "Enter", "F2"}) {
     SCOPED_TRACE(key);

@@ -74,7 +74,9 @@ TEST(LineEditor, EditingKeys) {
       {"del under the cursor", "ABC", "LABEL", 0, {"Home", "Del", "Enter"}, "BC"},
       {"del at the end", "ABC", "LABEL", 0, {"Del", "Enter"}, "ABC"},
       {"spaces refused in formulas", "+A", "FORMULA", 32, {"Space", "1", "Enter"}, "+A1"},
-      {"tab enters the buffer", "", "LABEL", 0, {"Tab", "Enter"}, "\t"},
+      // Prompts take text only: control characters are refused.
+      {"tab is refused", "", "LABEL", 0, {"Tab", "Enter"}, ""},
+      {"ctrl-a and ctrl-k are refused", "AB", "", 32, {"\x01", "\x0B", "c", "Enter"}, "ABC"},
       {"other function keys are ignored", "A", "LABEL", 0, {"F9", "F2", "PgDn", "Enter"}, "A"},
   };
   for (const Case& c : cases) {
@@ -89,6 +91,16 @@ TEST(LineEditor, RefusedMovesBeep) {
   std::string text = "AB";
   editLabel(s, ">", text);
   EXPECT_EQ(s.platform.tones().size(), 2u);
+}
+
+// Ctrl-A, Ctrl-E, Ctrl-K, Ctrl-U, Ctrl-W: each refused with the beep, so no
+// name or label holds the picture of a control code.
+TEST(LineEditor, ControlCharactersBeepAndEnterNothing) {
+  Scenario s;
+  s.type("\x01\x05\x0B\x15\x17");
+  s.keys({"Enter"});
+  EXPECT_EQ(editLine(s.program.ui, "Enter FILENAME >", "X", {"", 32}).text, "X");
+  EXPECT_EQ(s.platform.tones().size(), 5u);
 }
 
 TEST(LineEditor, TitleRowAndInsertIndicator) {

@@ -84,7 +84,7 @@ TEST_F(ColourFormatTest, ColoursOutsideOneToThirtyOneAreAskedAgain) {
     t.run();
     EXPECT_FLOAT_EQ(t.sheet().attr(0, 0), 1.07f);
     EXPECT_EQ(t.row(2).substr(0, 12), "SELECT ONE  ");  // the prompt again, empty
-    EXPECT_NE(t.row(1).find("1 to 31 only"), std::string::npos);
+    EXPECT_EQ(t.row(3).substr(0, 40), " 1 to 31 only (16 to 31 blink)   Ins ON ") << "whole, on row 3";
     ASSERT_EQ(t.platform.tones().size(), 1u);
     EXPECT_EQ(t.platform.tones()[0], std::make_pair(200, 2));
 

@@ -151,7 +151,7 @@ TEST_F(FileMenuTest, RetrievingAMissingFileStartsANewSheetOfThatName) {
   s.keys({"/", "F", "R", "Enter"}).type("NEW.TG1").keys({"Enter"});
   s.run();
   EXPECT_TRUE(startsWith(s.row(3), "File does not exist or this is a NEW file." + kPressAnyKey));
-  EXPECT_EQ(s.sheet().text(3, 3), "");
+  EXPECT_EQ(s.sheet().text(3, 3), kBlankCellText);
   EXPECT_EQ(s.program.files.currentFileName, "NEW.TG1");
   EXPECT_FALSE(dir.exists("NEW.TG1"));
   s.keys({"/", "F", "R", "Enter", "Enter", "Space"});
@@ -249,7 +249,7 @@ TEST_F(FileMenuTest, DiskErrorsShowTheirMessages) {
     const char* name;
     std::string drive, path, typed, message;
   } cases[] = {
-      {"missing directory", "C:\\", "NODIR", "X", " DISK C:\\ PATH NODIRnot found "},
+      {"missing directory", "C:\\", "NODIR", "X", " DISK C:\\ PATH NODIR not found "},
       {"bad name", "", "", "X*Y", "Filename X*Y.TG1 is not correct."},
       {"drive without a mapping", "Q:\\", "", "X", " DISK Q:\\ NOT READY "},
       {"print files not yet", "", "", "X.PRN", " DISK  PATH/FILE ERROR"},
@@ -358,7 +358,7 @@ TEST_F(FileMenuTest, SavesAndRetrievesGoWhereDriveAndPathSay) {
   EXPECT_EQ(s.sheet().text(0, 0), "    from c");
 }
 
-TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscKeepsItAsTyped) {
+TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscBringsBackThePathBefore) {
   Scenario& s = start();
   s.keys({"/", "F", "P"}).type("NOPE").keys({"Enter"});
   s.run();
@@ -372,8 +372,12 @@ TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscKeepsItAsTyped) {
   Scenario& esc = start();
   esc.keys({"/", "F", "P"}).type("NOPE").keys({"Enter", "Space", "Esc"});
   esc.run();
-  EXPECT_EQ(esc.program.files.currentPath, "NOPE");
+  EXPECT_EQ(esc.program.files.currentPath, "");
   EXPECT_TRUE(startsWith(esc.row(1), kFileMenuLine));
+  // The refused path is not in force: a save goes where it went before.
+  esc.keys({"/", "F", "S"}).type("KEPT").keys({"Enter"});
+  esc.run();
+  EXPECT_TRUE(dir.exists("KEPT.TG1"));
 
   // Corrected, the path is taken and the directory changed.
   std::filesystem::create_directory(dir / "Sub");
@@ -385,6 +389,22 @@ TEST_F(FileMenuTest, ARejectedPathIsAskedAgainAndEscKeepsItAsTyped) {
   EXPECT_EQ(fixed.program.files.currentPath, "SUB");
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir / "Sub"));
   EXPECT_TRUE(startsWith(fixed.row(1), kFileMenuLine));
+}
+
+// A relative path made the current directory is applied once: the file is
+// saved in SUB, not in SUB\SUB, and listed and read back from there.
+TEST_F(FileMenuTest, ARelativePathIsAppliedOnce) {
+  std::filesystem::create_directory(dir / "Sub");
+  Scenario& s = start();
+  s.sheet().text(0, 0) = "     steam";
+  s.keys({"/", "F", "P"}).type("SUB").keys({"Enter", "S"}).type("X").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.program.files.currentFileName, "X.TG1");
+  EXPECT_TRUE(std::filesystem::exists(dir / "Sub" / "X.TG1"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "Sub" / "Sub"));
+  s.keys({"/", "F", "R", "Enter"}).type(".TG1").keys({"Enter"});  // after the name saved, X
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 0), "     steam") << s.row(3);
 }
 
 TEST_F(FileMenuTest, AFileOnTheCommandLineIsRetrieved) {

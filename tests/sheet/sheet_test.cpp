@@ -35,17 +35,31 @@ TEST(ShrinkUsedExtents, FindsTheLastRowAndColumnInUse) {
   EXPECT_EQ(sheet.usedLastCol, 2);
 }
 
-TEST(ClearSheet, TouchesOnlyTheUsedExtent) {
+// Clear means clear: every cell of the sheet, inside the used extent or
+// not, and its text the ten blanks of an empty cell, so nothing counts as
+// in use afterwards.
+TEST(ClearSheet, EmptiesEveryCellOfTheSheet) {
   Scenario s;
   Sheet& sheet = s.sheet();
-  sheet.attr(40, 3) = 1.12f;
+  sheet.attr(40, 3) = 4.12f;  // a format and colour outside the used extent
   sheet.text(2, 2) = "     hello";
+  sheet.formula(60, 20) = "+A1";
   sheet.usedLastRow = 12;
   clearSheet(sheet);
-  EXPECT_EQ(sheet.text(2, 2), "");
-  EXPECT_FLOAT_EQ(sheet.attr(40, 3), 1.12f);
+  for (int r = 0; r <= kMaxRow; ++r) {
+    for (int c = 0; c <= kMaxCol; ++c) {
+      ASSERT_EQ(sheet.text(r, c), kBlankCellText) << r << "," << c;
+      ASSERT_TRUE(sheet.formula(r, c).empty());
+      ASSERT_FLOAT_EQ(sheet.attr(r, c), kDefaultAttr);
+    }
+  }
   EXPECT_EQ(sheet.usedLastRow, 9);
   EXPECT_EQ(sheet.usedLastCol, 5);
+  sheet.usedLastRow = kMaxRow;
+  sheet.usedLastCol = kMaxCol;
+  shrinkUsedExtents(sheet);
+  EXPECT_EQ(sheet.usedLastRow, 0);
+  EXPECT_EQ(sheet.usedLastCol, 0);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class FaultyFileSystem : public FileSystem {
     return inner_->listDirectory(path);
   }
   std::uint64_t freeSpace(const std::string& path) override { return inner_->freeSpace(path); }
+  bool processAlive(long pid) override { return inner_->processAlive(pid); }
 
  private:
   // Counts the call; the errno to fail with, or 0.
