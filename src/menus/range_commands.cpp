@@ -25,9 +25,8 @@ BlockResult sourceRefused() {
   return result;
 }
 
-// The refusal stands alone on row 3 (where the date and clock were) and
-// stays until a key is pressed; the clock stands still meanwhile so it
-// cannot write over the message.
+// The refusal stands alone on row 3 until a key is pressed; the key is read
+// with the clock standing still, so the date and time cannot cover it.
 void showRefusal(Ui& ui, const std::string& message) {
   Console& con = ui.console;
   con.setCursorVisible(false);
