@@ -156,18 +156,22 @@ TEST(Menus, BlockCommandsOpenTheirPromptsAndEscReturnsToTheirMenu) {
 
 // A command that ran (or was refused) ends on the sheet, not in its menu.
 TEST(Menus, BlockCommandsEndOnTheSheet) {
-  const std::initializer_list<std::string_view> scripts[] = {
-      {"/", "C", "Enter", "B1", "Enter"},
-      {"/", "M", "Enter", "B1", "Enter"},
-      {"/", "W", "E", "Enter"},
-      {"/", "W", "T", "Enter", "B1", "Enter"},
-      {"/", "W", "D", "Enter", "B1", "Enter"},
-      {"/", "C", "Enter", "Z1", "Enter", "Space"},  // refused, the message read
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> keys;
   };
-  for (const auto& keys : scripts) {
-    SCOPED_TRACE(std::string(*(keys.begin() + 1)) + std::string(*(keys.begin() + 2)));
+  const Case cases[] = {
+      {"Copy", {"/", "C", "Enter", "B1", "Enter"}},
+      {"Move", {"/", "M", "Enter", "B1", "Enter"}},
+      {"Erase", {"/", "W", "E", "Enter"}},
+      {"Translate", {"/", "W", "T", "Enter", "B1", "Enter"}},
+      {"Duplicate", {"/", "W", "D", "Enter", "B1", "Enter"}},
+      {"Copy refused, the message read", {"/", "C", "Enter", "Z1", "Enter", "Space"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Scenario s;
-    s.keys(keys);
+    s.keys(c.keys);
     s.keys({"Down"});
     s.run();
     EXPECT_EQ(s.row(1).substr(0, 6), ">A1 : ");
