@@ -13,6 +13,7 @@
 #include "menus/colour_format.h"
 #include "menus/go_to.h"
 #include "menus/recalculation_commands.h"
+#include "menus/row_column_commands.h"
 #include "menus/worksheet_commands.h"
 #include "platform/failure.h"
 #include "screen/draw.h"
@@ -46,8 +47,6 @@ void exitQuestion(Program& p) {
   restoreCursorHighlight(p.ui);
 }
 
-// Shift-F2..F5 (rows and columns) are not in this release: they act as
-// keys without a command.
 constexpr std::array kSheetCommands = {
     SheetCommand{keys::F1, [](Program& p) { helpFromSheet(p.ui, p.help, p.files); }},
     SheetCommand{keys::ShiftF10, exitQuestion},
@@ -56,6 +55,10 @@ constexpr std::array kSheetCommands = {
     SheetCommand{ordinaryKey('-'), startFormula},
     SheetCommand{ordinaryKey('.'), startFormula},
     SheetCommand{keys::F2, editCell},
+    SheetCommand{keys::ShiftF2, [](Program& p) { insertRow(p.ui); }},
+    SheetCommand{keys::ShiftF3, [](Program& p) { deleteRow(p.ui); }},
+    SheetCommand{keys::ShiftF4, [](Program& p) { insertColumn(p.ui); }},
+    SheetCommand{keys::ShiftF5, [](Program& p) { deleteColumn(p.ui); }},
     SheetCommand{keys::ShiftF8, [](Program& p) { colourCommand(p.ui); }},
     SheetCommand{keys::ShiftF9, [](Program& p) { formatCommand(p.ui); }},
     SheetCommand{keys::F5, [](Program& p) { goToCell(p.ui); }},

@@ -4,6 +4,7 @@
 #include "input/navigation.h"
 #include "menus/colour_format.h"
 #include "menus/file_menu.h"
+#include "menus/range_commands.h"
 #include "menus/recalculation_commands.h"
 #include "menus/worksheet_commands.h"
 #include "screen/draw.h"
@@ -39,12 +40,18 @@ void mainMenu(Program& p) {
       case 'F':
         result = fileMenu(p.ui, p.files, *p.fileService);
         break;
+      case 'M':
+        result = moveCommand(p.ui);
+        break;
+      case 'C':
+        result = copyCommand(p.ui);
+        break;
       case 'H':
         helpFromSheet(p.ui, p.help, p.files);
         result = MenuResult::BackToSheet;
         break;
       default:
-        // Move, Copy, Print, Graph and Data are not in this release.
+        // Print, Graph and Data are not in this release.
         break;
     }
     if (result == MenuResult::BackToSheet) return;
@@ -55,6 +62,7 @@ MenuResult worksheetMenu(Program& p) {
   for (;;) {
     const auto letter = chooseFromMenu(p.ui, kWorksheetMenu, "CETDRMQ");
     if (!letter) return MenuResult::ShowMenuAgain;
+    MenuResult result = MenuResult::ShowMenuAgain;
     switch (*letter) {
       case 'Q':
         confirmExit(p.ui);
@@ -62,6 +70,15 @@ MenuResult worksheetMenu(Program& p) {
       case 'C':
         worksheetClear(p.ui, p.files);
         return MenuResult::BackToSheet;
+      case 'E':
+        result = eraseCommand(p.ui);
+        break;
+      case 'T':
+        result = translateCommand(p.ui);
+        break;
+      case 'D':
+        result = duplicateCommand(p.ui);
+        break;
       case 'R':
         chooseRecalcOrder(p.ui);
         break;
@@ -69,10 +86,8 @@ MenuResult worksheetMenu(Program& p) {
         shrinkUsedExtents(p.sheet);
         redrawScreen(p.ui);
         return MenuResult::BackToSheet;
-      default:
-        // Erase, Translate and Duplicate are not in this release.
-        break;
     }
+    if (result == MenuResult::BackToSheet) return result;
   }
 }
 

@@ -22,8 +22,10 @@ struct ReturnCase {
 TEST(MainLoop, CommandsBackOnTheSheetLeaveTheOldCellInItsColours) {
   const ReturnCase cases[] = {
       {"a key without a command", {"Tab"}},
-      {"Shift-F2, not in this release", {"Shift-F2"}},
-      {"Shift-F5, not in this release", {"Shift-F5"}},
+      {"Copy left at its source prompt", {"/", "C", "Esc", "Esc"}},
+      {"Move refused, the message read", {"/", "M", "Enter", "Z5", "Enter", "x"}},
+      {"Shift-F2 below the used rows", {"PgDn", "Shift-F2", "Home"}},
+      {"Shift-F5 right of the used columns", {"Ctrl-Right", "Shift-F5", "Home"}},
       {"exit question answered no", {"Shift-F10", "N"}},
       {"exit question answered H", {"Shift-F10", "H"}},
       {"help viewer left with Esc", {"F1", "Esc"}},
@@ -43,6 +45,29 @@ TEST(MainLoop, CommandsBackOnTheSheetLeaveTheOldCellInItsColours) {
     EXPECT_EQ(s.foreground(5, 2), 15);  // row number 0 lost its highlight
     EXPECT_EQ(s.background(5, 2), 1);
     EXPECT_EQ(s.background(6, 3), 3);  // A1 is the cursor cell now
+  }
+}
+
+// Shift-F2..F5 reach their commands: A0 holds "a", A1 "below", B0 "right".
+TEST(MainLoop, ShiftF2ToF5InsertAndDeleteRowsAndColumns) {
+  struct Case {
+    const char* key;
+    int row, col;       // a cell afterwards
+    const char* holds;  // and the label it holds
+  };
+  const Case cases[] = {
+      {"Shift-F2", 1, 0, "a"}, {"Shift-F3", 0, 0, "below"}, {"Shift-F4", 0, 1, "a"}, {"Shift-F5", 0, 0, "right"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Scenario s;
+    s.sheet().text(0, 0) = padCellText("a");
+    s.sheet().text(1, 0) = padCellText("below");
+    s.sheet().text(0, 1) = padCellText("right");
+    redrawScreen(s.program.ui);
+    s.keys({c.key});
+    s.run();
+    EXPECT_EQ(s.sheet().text(c.row, c.col), padCellText(c.holds));
   }
 }
 

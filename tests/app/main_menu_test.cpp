@@ -105,19 +105,76 @@ TEST(Menus, MinimizeShrinksAndRedraws) {
 }
 
 TEST(Menus, LeavesNotInThisReleaseShowTheirMenuAgain) {
-  for (const char* key : {"M", "C", "P", "G", "D"}) {
+  for (const char* key : {"P", "G", "D"}) {
     SCOPED_TRACE(key);
     Scenario s;
     s.keys({"/", key});
     s.run();
     EXPECT_EQ(s.row(1).substr(0, kMainLine.size()), kMainLine);
   }
-  for (const char* key : {"E", "T", "D"}) {
-    SCOPED_TRACE(key);
+}
+
+// Each block command's letter opens its source prompt; Esc there goes back
+// to the menu it came from, Esc again one level up.
+TEST(Menus, BlockCommandsOpenTheirPromptsAndEscReturnsToTheirMenu) {
+  struct Case {
+    std::initializer_list<std::string_view> keys;
+    std::string prompt;
+    const std::string& menuAfterEsc;
+    const std::string& menuAfterTwoEsc;
+  };
+  const Case cases[] = {
+      {{"/", "m"}, "MOVE from A0", kMainLine, ""},
+      {{"/", "C"}, "COPY from A0", kMainLine, ""},
+      {{"/", "W", "e"}, "ERASE from..to A0", kWorksheetLine, kMainLine},
+      {{"/", "W", "T"}, "Translate from A0", kWorksheetLine, kMainLine},
+      {{"/", "W", "D"}, "Duplicate from A0", kWorksheetLine, kMainLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    Scenario prompt;
+    prompt.keys(c.keys);
+    prompt.run();
+    EXPECT_EQ(prompt.row(2).substr(0, c.prompt.size() + 1), c.prompt + " ");
+
+    Scenario esc;
+    esc.keys(c.keys);
+    esc.keys({"Esc"});
+    esc.run();
+    EXPECT_EQ(esc.row(1).substr(0, c.menuAfterEsc.size()), c.menuAfterEsc);
+
+    Scenario twice;
+    twice.keys(c.keys);
+    twice.keys({"Esc", "Esc"});
+    twice.run();
+    if (c.menuAfterTwoEsc.empty())
+      EXPECT_EQ(twice.row(1).substr(0, 6), ">A0 : ");
+    else
+      EXPECT_EQ(twice.row(1).substr(0, c.menuAfterTwoEsc.size()), c.menuAfterTwoEsc);
+  }
+}
+
+// A command that ran (or was refused) ends on the sheet, not in its menu.
+TEST(Menus, BlockCommandsEndOnTheSheet) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> keys;
+  };
+  const Case cases[] = {
+      {"Copy", {"/", "C", "Enter", "B1", "Enter"}},
+      {"Move", {"/", "M", "Enter", "B1", "Enter"}},
+      {"Erase", {"/", "W", "E", "Enter"}},
+      {"Translate", {"/", "W", "T", "Enter", "B1", "Enter"}},
+      {"Duplicate", {"/", "W", "D", "Enter", "B1", "Enter"}},
+      {"Copy refused, the message read", {"/", "C", "Enter", "Z1", "Enter", "Space"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Scenario s;
-    s.keys({"/", "W", key});
+    s.keys(c.keys);
+    s.keys({"Down"});
     s.run();
-    EXPECT_EQ(s.row(1).substr(0, kWorksheetLine.size()), kWorksheetLine);
+    EXPECT_EQ(s.row(1).substr(0, 6), ">A1 : ");
   }
 }
 

@@ -162,8 +162,6 @@ TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
     const char* heading;
     std::vector<const char*> commands;
   } sections[] = {
-      {" 13  RANGES", {"Move", "Copy", "Erase", "Translate", "Duplicate", "Shift-F2", "Shift-F3", "Shift-F4",
-                       "Shift-F5"}},
       {" 14  PRINTING", {"Print"}},
       {" 15  GRAPHS", {"Graph"}},
       {" 16  DATA", {"Data"}},
@@ -176,6 +174,29 @@ TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
     const std::size_t end = text.find("\r\n=====", text.find("\r\n=====", start) + 1);
     const std::string body = text.substr(start, end - start);
     for (const char* command : section.commands) EXPECT_NE(body.find(command), std::string::npos) << command;
+  }
+}
+
+// The built commands: no line that names one (nor the line it wraps onto)
+// still says "not yet", and neither does their section.
+TEST_F(HelpDoc, BuiltCommandsAreNoLongerMarkedAsNotYetAvailable) {
+  const auto notYet = [](const std::string& line) {
+    return line.find("not yet") != std::string::npos || line.find("Not yet") != std::string::npos;
+  };
+  const std::size_t start = text.find("\r\n 13  RANGES\r\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = text.find("\r\n=====", text.find("\r\n=====", start) + 1);
+  EXPECT_FALSE(notYet(text.substr(start, end - start)));
+  for (const char* command :
+       {"Move", "Copy", "Erase", "Translate", "Duplicate", "Shift-F2", "Shift-F3", "Shift-F4", "Shift-F5"}) {
+    SCOPED_TRACE(command);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find(command) == std::string::npos) continue;
+      EXPECT_FALSE(notYet(lines[i])) << lines[i];
+      if (i + 1 < lines.size()) {
+        EXPECT_FALSE(notYet(lines[i + 1])) << lines[i + 1];
+      }
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/block_sheet.h"
 #include "support/scenario.h"
 
 namespace tg {
@@ -149,6 +150,140 @@ TEST(HelpExamples, NaturalOrderOfTheRecalcSection) {
   EXPECT_EQ(trimmed(s.sheet().text(1, 0)), "20");
   EXPECT_EQ(trimmed(s.sheet().text(0, 1)), "2");
   EXPECT_NE(helpDoc().find("natural order gives A0 21, A1 20 and B0 2"), std::string::npos);
+}
+
+// ---- Section 13: the block commands and the row and column keys
+
+// What the example says a cell holds afterwards: its formula ("" for none)
+// and the text it shows, blanks trimmed ("" for an empty cell).
+struct CellAfter {
+  const char* cell;
+  const char* formula;
+  const char* value;
+};
+
+// One part of an example: keys (after those of the parts before it) and
+// what the sheet, or row 3, then shows.
+struct ExampleStep {
+  std::vector<std::string> keys;
+  std::vector<CellAfter> cells;
+  const char* row3 = nullptr;  // the start of screen row 3
+};
+
+struct BlockExample {
+  const char* what;
+  std::vector<const char*> phrases;  // the example's lines as HELP.DOC writes them
+  std::vector<std::pair<const char*, const char*>> entries;  // cell, what is typed into it
+  const char* cursor;  // the cell the keys start on
+  std::vector<ExampleStep> steps;
+};
+
+// F5 to a cell: the offered name erased, the name typed.
+std::vector<std::string> goTo(const std::string& cell) { return {"F5", "Backspace", "Backspace", "Backspace", cell, "Enter"}; }
+
+// A block command's keys: the menu letters, then each answer typed after the
+// offered name is erased.
+std::vector<std::string> command(std::vector<std::string> keys, std::vector<std::string> answers) {
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    if (i == 0) keys.insert(keys.end(), {"Backspace", "Backspace", "Backspace"});
+    keys.insert(keys.end(), {answers[i], "Enter"});
+  }
+  return keys;
+}
+
+void press(Scenario& s, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) s.keys({key});
+}
+
+TEST(HelpExamples, BlockCommandsAndRowKeysDoWhatTheHelpShows) {
+  const std::vector<std::pair<const char*, const char*>> a0a1 = {{"A0", "5"}, {"A1", "+A0*2"}};
+  const BlockExample examples[] = {
+      {"Copy",
+       {"A0 holds 5 and A1 holds +A0*2.  / C  A1  A2  gives A2 the",
+        "formula +A1*2; A2 shows 10.00 until F9 makes it 20.00."},
+       a0a1, "A0",
+       {{command({"/", "C"}, {"A1", "A2"}), {{"A2", "+A1*2", "10"}}},
+        {{"F9"}, {{"A2", "+A1*2", "20"}}}}},
+      {"Duplicate",
+       {"the same A0 and A1.  / W D  A1  A2  gives A2 the formula", "+A0*2; A2 shows 10.00, after F9 too."},
+       a0a1, "A0",
+       {{command({"/", "W", "D"}, {"A1", "A2"}), {{"A2", "+A0*2", "10"}}},
+        {{"F9"}, {{"A2", "+A0*2", "10"}}}}},
+      {"Move",
+       {"A0 holds 5, A1 holds +A0*2 and C0 holds +A1.  / M  A0..A1  B5",
+        "puts 5 in B5 and +B5*2 in B6, empties A0 and A1, and C0 becomes +B6."},
+       {{"A0", "5"}, {"A1", "+A0*2"}, {"C0", "+A1"}}, "A0",
+       {{command({"/", "M"}, {"A0..A1", "B5"}),
+         {{"B5", "", "5"}, {"B6", "+B5*2", "10"}, {"A0", "", ""}, {"A1", "", ""}, {"C0", "+B6", "10"}}}}},
+      {"Translate",
+       {"A0, B0 and C0 hold 1, 2 and 3, D0 holds +C0.  / W T  A0..C0  E5",
+        "puts 1, 2 and 3 in E5, E6 and E7, and D0 becomes +E7."},
+       {{"A0", "1"}, {"B0", "2"}, {"C0", "3"}, {"D0", "+C0"}}, "A0",
+       {{command({"/", "W", "T"}, {"A0..C0", "E5"}),
+         {{"E5", "", "1"}, {"E6", "", "2"}, {"E7", "", "3"}, {"D0", "+E7", "3"}, {"C0", "", ""}}}}},
+      {"Erase",
+       {"A0 holds 5 and A1 holds +A0*2.  / W E  A0  empties A0; A1",
+        "still holds +A0*2, which at the next F9 meets an EMPTY CELL (section 19)",
+        "and shows \"no calc\"."},
+       a0a1, "A0",
+       {{command({"/", "W", "E"}, {"A0"}), {{"A0", "", ""}, {"A1", "+A0*2", "10"}}},
+        // During F9 an EMPTY CELL never leaves the cell its old value.
+        {{"F9"}, {{"A1", "+A0*2", "no calc"}}}}},
+      {"a refused Copy",
+       {"A0 holds 5 and A1 holds +A0*2.  / C  A0..A1  A75  shows",
+        "\"COPY would reach row 76: nothing was copied.\""},
+       a0a1, "A0",
+       {{command({"/", "C"}, {"A0..A1", "A75"}), {{"A75", "", ""}},
+         "COPY would reach row 76: nothing was copied."}}},
+      {"Shift-F2 and Shift-F3",
+       {"A0 holds 5, A1 holds +A0*2 and A2 holds +A1*2. With the cursor",
+        "on A1, Shift-F2 empties A1; A2 holds +A0*2 and A3 holds +A2*2, and F9",
+        "shows 20.00 in A3. Shift-F3 on the empty A1 puts everything back."},
+       {{"A0", "5"}, {"A1", "+A0*2"}, {"A2", "+A1*2"}}, "A1",
+       {{{"Shift-F2"}, {{"A1", "", ""}, {"A2", "+A0*2", "10"}, {"A3", "+A2*2", "20"}}},
+        {{"F9"}, {{"A3", "+A2*2", "20"}}},
+        {{"Shift-F3"}, {{"A1", "+A0*2", "10"}, {"A2", "+A1*2", "20"}, {"A3", "", ""}}}}},
+      {"Shift-F4 and Shift-F5",
+       {"A0 holds 5 and B0 holds +A0*2. With the cursor on A0, Shift-F4",
+        "puts 5 in B0 and +B0*2 in C0; Shift-F5 on A0 puts them back."},
+       {{"A0", "5"}, {"B0", "+A0*2"}}, "A0",
+       {{{"Shift-F4"}, {{"A0", "", ""}, {"B0", "", "5"}, {"C0", "+B0*2", "10"}}},
+        {{"Shift-F5"}, {{"A0", "", "5"}, {"B0", "+A0*2", "10"}, {"C0", "", ""}}}}},
+      {"the last-row warning",
+       {"B74 holds 5. With the cursor on B70, Shift-F2 asks; any key", "then moves 5 to B75.",
+        "\" Data in last ROW will be lost. Press any key to continue, Esc to abort.\""},
+       {{"B74", "5"}}, "B70",
+       {{{"Shift-F2"}, {{"B74", "", "5"}}, " Data in last ROW will be lost. Press any key to continue, Esc to abort."},
+        {{"x"}, {{"B75", "", "5"}, {"B74", "", ""}}}}},
+  };
+  const std::string doc = helpDoc();
+  for (const BlockExample& e : examples) {
+    SCOPED_TRACE(e.what);
+    for (const char* phrase : e.phrases) EXPECT_NE(doc.find(phrase), std::string::npos) << "not in HELP.DOC: " << phrase;
+    // Each step runs from the start again: a script that runs out abandons
+    // the command it stops in.
+    for (std::size_t last = 0; last < e.steps.size(); ++last) {
+      SCOPED_TRACE("step " + std::to_string(last + 1));
+      Scenario s;
+      for (const auto& [cell, typed] : e.entries) {
+        press(s, goTo(cell));
+        s.type(typed).keys({"Enter"});
+      }
+      press(s, goTo(e.cursor));
+      for (std::size_t i = 0; i <= last; ++i) press(s, e.steps[i].keys);
+      s.run();
+      const ExampleStep& step = e.steps[last];
+      for (const CellAfter& after : step.cells) {
+        SCOPED_TRACE(after.cell);
+        const CellRef c = testing::cellNamed(after.cell);
+        EXPECT_EQ(s.sheet().formula(c.row, c.col), after.formula);
+        EXPECT_EQ(trimmed(s.sheet().text(c.row, c.col)), after.value);
+      }
+      if (step.row3) {
+        EXPECT_EQ(s.row(3).substr(0, std::string(step.row3).size()), step.row3);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "menus/range_commands.h"
+
+#include <string>
+
+#include "formula/block_operations.h"
+#include "input/key_reader.h"
+#include "input/range_prompts.h"
+#include "screen/draw.h"
+
+namespace tg {
+
+namespace {
+
+using BlockWork = BlockResult (*)(Sheet& sheet, const CellBlock& source, CellRef destination);
+
+// The corners an answer names. One that names no cell keeps its corners at
+// kNoCorner, off the sheet, so the block operations refuse it too.
+CellBlock blockOf(const RangeAnswer& answer) {
+  return promptedBlock(answer.firstRow, answer.firstCol, answer.lastRow, answer.lastCol);
+}
+
+BlockResult sourceRefused() {
+  BlockResult result;
+  result.refusal = BlockRefusal::kSourceOffSheet;
+  return result;
+}
+
+// The refusal stands alone on row 3 until a key is pressed; the key is read
+// with the clock standing still, so the date and time cannot cover it.
+void showRefusal(Ui& ui, const std::string& message) {
+  Console& con = ui.console;
+  con.setCursorVisible(false);
+  con.setColour(7, 0);
+  con.writeAt(3, 1, kBlankLine);
+  con.setColour(14, 4);
+  con.writeAt(3, 1, message);
+  ui.errorTone();
+  waitForKey(ui);
+}
+
+MenuResult finish(Ui& ui, BlockCommand command, const BlockResult& result) {
+  if (!result.ok()) showRefusal(ui, refusalMessage(command, result));
+  redrawScreen(ui);
+  return MenuResult::BackToSheet;
+}
+
+// Copy, Duplicate, Move and Translate: a source, then a destination. Esc at
+// the destination asks for the source again under the command's own label
+// (for Copy and Duplicate this is starting again; for Move and Translate
+// the source prompt again: the same thing here).
+MenuResult blockCommand(Ui& ui, BlockCommand command, const char* label, BlockWork work) {
+  for (;;) {
+    std::string prompt = label;
+    const RangeAnswer from = promptRangeFrom(ui, prompt);
+    if (from.cancelled) return MenuResult::ShowMenuAgain;
+    // No destination is asked for a source that names no cells.
+    if (!from.rangeOnSheet()) return finish(ui, command, sourceRefused());
+    const RangeAnswer to = promptRangeTo(ui, prompt);
+    if (to.cancelled) continue;
+    return finish(ui, command, work(ui.sheet, blockOf(from), {to.lastRow, to.lastCol}));
+  }
+}
+
+}  // namespace
+
+MenuResult copyCommand(Ui& ui) {
+  return blockCommand(ui, BlockCommand::kCopy, "COPY from ", [](Sheet& s, const CellBlock& b, CellRef d) {
+    return copyBlock(s, b, d, CopyReferences::kShifted);
+  });
+}
+
+MenuResult duplicateCommand(Ui& ui) {
+  return blockCommand(ui, BlockCommand::kDuplicate, "Duplicate from ",
+                      [](Sheet& s, const CellBlock& b, CellRef d) {
+                        return copyBlock(s, b, d, CopyReferences::kUnchanged);
+                      });
+}
+
+MenuResult moveCommand(Ui& ui) { return blockCommand(ui, BlockCommand::kMove, "MOVE from ", moveBlock); }
+
+MenuResult translateCommand(Ui& ui) {
+  return blockCommand(ui, BlockCommand::kTranslate, "Translate from ", translateBlock);
+}
+
+MenuResult eraseCommand(Ui& ui) {
+  std::string prompt = "ERASE from..to ";
+  const RangeAnswer from = promptRangeFrom(ui, prompt);
+  if (from.cancelled) return MenuResult::ShowMenuAgain;
+  return finish(ui, BlockCommand::kErase, eraseBlock(ui.sheet, blockOf(from)));
+}
+
+}  // namespace tg

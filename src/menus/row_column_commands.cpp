@@ -1,0 +1,51 @@
+#include "menus/row_column_commands.h"
+
+#include <string>
+
+#include "formula/row_column_operations.h"
+#include "input/key_reader.h"
+#include "screen/draw.h"
+
+namespace tg {
+
+namespace {
+
+using LineOperation = bool (*)(Sheet& sheet, int at);
+
+int cursorLine(const Sheet& sheet, Axis axis) { return axis == Axis::kRow ? sheet.cursorRow : sheet.cursorCol; }
+
+// The warning stands alone on row 3 and the key is read with the clock
+// standing still: the date and the time that the key reader shows from
+// column 58 on would cover "Esc to abort.".
+bool lastLineLossAccepted(Ui& ui, Axis axis) {
+  if (!lastLineWarningNeeded(ui.sheet, axis)) return true;
+  Console& con = ui.console;
+  con.setColour(7, 0);
+  con.writeAt(3, 1, kBlankLine);
+  con.setColour(14, 4);
+  con.writeAt(3, 1, std::string(lastLineWarning(axis)));
+  if (isEscape(waitForKey(ui))) return false;
+  acceptLastLineLoss(ui.sheet, axis);
+  return true;
+}
+
+void insertLine(Ui& ui, Axis axis, LineOperation insert) {
+  showWait(ui.console);
+  if (lastLineLossAccepted(ui, axis)) insert(ui.sheet, cursorLine(ui.sheet, axis));
+  redrawScreen(ui);
+}
+
+void deleteLine(Ui& ui, Axis axis, LineOperation remove) {
+  showWait(ui.console);
+  remove(ui.sheet, cursorLine(ui.sheet, axis));
+  redrawScreen(ui);
+}
+
+}  // namespace
+
+void insertRow(Ui& ui) { insertLine(ui, Axis::kRow, insertRow); }
+void insertColumn(Ui& ui) { insertLine(ui, Axis::kColumn, insertColumn); }
+void deleteRow(Ui& ui) { deleteLine(ui, Axis::kRow, deleteRow); }
+void deleteColumn(Ui& ui) { deleteLine(ui, Axis::kColumn, deleteColumn); }
+
+}  // namespace tg
