@@ -1,5 +1,5 @@
 // What the program needs from the machine besides the console: keys, the
-// clock, sound and the colour check. Two backends implement it: headless/
+// clock, sound, the colour check and showing the graphics screen. Two backends implement it: headless/
 // (memory only, for tests) and terminal/ (ncursesw, for the program).
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/graphics/graphics_screen.h"
 #include "platform/key.h"
 
 namespace tg {
@@ -31,6 +32,11 @@ class Platform {
   // it between steps; the terminal also shows progress here, at most about
   // twenty times a second.
   virtual std::optional<KeyEvent> pollKey() = 0;
+
+  // Shows `screen` in place of the shown page from the next wait for a key
+  // until a wait returns a key (timeouts keep it); then the page shows
+  // again. The screen is copied: later drawing on it shows nothing.
+  virtual void showGraphics(const GraphicsScreen& screen) = 0;
 
   virtual ClockReading now() = 0;
   virtual bool colourDisplay() const = 0;
