@@ -14,8 +14,8 @@ namespace {
 // The plot area in pixels: the axis minimum at the Y axis (x 64) and the
 // X axis (y 167), the maxima at x 629 and y 0.
 constexpr int kPlotLeft = 64;
-constexpr float kPlotWidth = 565;
-constexpr int kPlotRight = kPlotLeft + 565;
+constexpr int kPlotWidth = 565;
+constexpr int kPlotRight = kPlotLeft + kPlotWidth;
 constexpr int kPlotBottom = 167;
 constexpr int kXAxisRight = 639;
 constexpr int kTickLength = 4;

@@ -1,7 +1,7 @@
 // The memory-only platform of the tests: a script of keys in, the console
-// pages out. Time passes only when the script says so, and a script that
-// runs out while the program waits for a key ends the run (ScriptExhausted),
-// so no test can hang.
+// pages (and the last graphics screen shown) out. Time passes only when the
+// script says so, and a script that runs out while the program waits for a
+// key ends the run (ScriptExhausted), so no test can hang.
 #pragma once
 
 #include <deque>

@@ -56,12 +56,16 @@ bool askForSixel() {
   return answer && answer->sixel;
 }
 
-// A picture 640 x 400 pixels in size fits, unless the terminal says its
-// window is smaller (many report no pixel size at all).
+// A picture 640 x 400 pixels in size fits, with a text row to spare below
+// it for the cursor (else the terminal scrolls the picture's top away),
+// unless the terminal says its window is smaller. Many report no pixel size
+// at all; they get the picture.
 bool pictureFits() {
   winsize size{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_xpixel == 0 || size.ws_ypixel == 0) return true;
-  return size.ws_xpixel >= kPictureWidth && size.ws_ypixel >= kPictureHeight;
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_xpixel == 0 || size.ws_ypixel == 0 ||
+      size.ws_row == 0)
+    return true;
+  return size.ws_xpixel >= kPictureWidth && size.ws_ypixel >= kPictureHeight + size.ws_ypixel / size.ws_row;
 }
 
 }  // namespace
