@@ -57,7 +57,7 @@ std::optional<GraphRefusal> readCounts(const SeriesTable& table, int seriesCount
   for (int s = 0; s < seriesCount; ++s) {
     const float count = std::nearbyint(table.seriesX[0][static_cast<std::size_t>(s)]);
     if (!(count <= kMostSeriesPoints)) return GraphRefusal::TooManyPoints;
-    counts[s] = std::max(0, static_cast<int>(std::max(count, -1.0f)));
+    counts[s] = count > 0 ? static_cast<int>(count) : 0;
   }
   return std::nullopt;
 }
@@ -81,6 +81,10 @@ std::optional<GraphRefusal> findBounds(const SeriesTable& table, int seriesCount
   if (b.minY == b.maxY) return GraphRefusal::AllYEqual;
   return std::nullopt;
 }
+
+// Whether an axis's span times its length in pixels stays a number, as the
+// mapping of values onto pixels needs.
+bool scalable(const AxisRange& axis, int pixels) { return std::isfinite((axis.max - axis.min) * pixels); }
 
 // The power of ten of an axis's labels, when it is a usable number.
 std::optional<float> scaleOf(int exponent) {
@@ -208,7 +212,8 @@ GraphResult renderGraph(std::string_view xTitle, std::string_view yTitle, const 
   GraphResult result;
   std::optional<AxisRange> xAxis = niceAxis(bounds.minX, bounds.maxX);
   std::optional<AxisRange> yAxis = niceAxis(bounds.minY, bounds.maxY);
-  if (!xAxis || !yAxis) return refused(GraphRefusal::OutOfRange);
+  if (!xAxis || !yAxis || !scalable(*xAxis, kPlotWidth) || !scalable(*yAxis, kPlotBottom))
+    return refused(GraphRefusal::OutOfRange);
   result.xAxis = *xAxis;
   result.yAxis = *yAxis;
   result.xExponent = scaleExponent(xAxis->max);

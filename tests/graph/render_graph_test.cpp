@@ -255,6 +255,7 @@ TEST_F(RenderGraphTest, RefusedChartsDrawNothing) {
       {"a value that is no number", {{0, 0}, {nan, 1}}, 1, -1, GraphRefusal::OutOfRange, 5},
       {"an infinite value", {{0, 0}, {1, inf}}, 1, -1, GraphRefusal::OutOfRange, 5},
       {"a spread beyond single precision", {{-3e38f, 0}, {3e38f, 1}}, 1, -1, GraphRefusal::OutOfRange, 5},
+      {"a spread too wide to map onto pixels", {{0, -1e37f}, {1, 1e37f}}, 1, -1, GraphRefusal::OutOfRange, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
