@@ -6,7 +6,7 @@ set -euo pipefail
 
 # clang with its fuzzer and sanitizer runtimes (which it only recommends)
 # builds the fuzz targets of scripts/fuzz.sh.
-packages=(cmake ninja-build g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev)
+packages=(cmake ninja-build g++ libncurses-dev libpng-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do

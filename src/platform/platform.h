@@ -1,5 +1,5 @@
 // What the program needs from the machine besides the console: keys, the
-// clock, sound and the colour check. Two backends implement it: headless/
+// clock, sound, the colour check and showing the graphics screen. Two backends implement it: headless/
 // (memory only, for tests) and terminal/ (ncursesw, for the program).
 #pragma once
 
@@ -11,6 +11,10 @@
 #include "platform/key.h"
 
 namespace tg {
+
+// The graphics screen (platform/graphics/graphics_screen.h), which the
+// backends show; this header needs only its name.
+class GraphicsScreen;
 
 struct ClockReading {
   int year = 1991, month = 1, day = 1;
@@ -31,6 +35,11 @@ class Platform {
   // it between steps; the terminal also shows progress here, at most about
   // twenty times a second.
   virtual std::optional<KeyEvent> pollKey() = 0;
+
+  // Shows `screen` in place of the shown page from the next wait for a key
+  // until a wait returns a key (timeouts keep it); then the page shows
+  // again. The screen is copied: later drawing on it shows nothing.
+  virtual void showGraphics(const GraphicsScreen& screen) = 0;
 
   virtual ClockReading now() = 0;
   virtual bool colourDisplay() const = 0;

@@ -34,6 +34,11 @@ void HeadlessPlatform::pushIdle(int seconds) { script_.push_back({Item::Kind::Id
 
 void HeadlessPlatform::pushFailure(int number) { script_.push_back({Item::Kind::Failure, {}, number}); }
 
+void HeadlessPlatform::showGraphics(const GraphicsScreen& screen) {
+  lastGraphics_ = screen;
+  graphicsShown_ = true;
+}
+
 void HeadlessPlatform::advanceClock(int seconds) {
   std::tm tm{};
   tm.tm_year = clock_.year - 1900;
@@ -61,6 +66,7 @@ std::optional<KeyEvent> HeadlessPlatform::waitKey(std::chrono::milliseconds time
     if (item.kind != Item::Kind::Idle) {
       KeyEvent key = item.key;
       script_.pop_front();
+      graphicsShown_ = false;
       return key;
     }
     // An idle wait: time runs on by the timeout, or by what is left of it.

@@ -1,7 +1,7 @@
 // The memory-only platform of the tests: a script of keys in, the console
-// pages out. Time passes only when the script says so, and a script that
-// runs out while the program waits for a key ends the run (ScriptExhausted),
-// so no test can hang.
+// pages (and the last graphics screen shown) out. Time passes only when the
+// script says so, and a script that runs out while the program waits for a
+// key ends the run (ScriptExhausted), so no test can hang.
 #pragma once
 
 #include <deque>
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics/graphics_screen.h"
 #include "platform/platform.h"
 
 namespace tg {
@@ -42,6 +43,7 @@ class HeadlessPlatform : public Platform {
   std::optional<KeyEvent> pollKey() override;
   ClockReading now() override { return clock_; }
   bool colourDisplay() const override { return colour_; }
+  void showGraphics(const GraphicsScreen& screen) override;
   void reportFatal(const std::string& message) override { fatalMessages_.push_back(message); }
   const std::vector<std::string>& fatalMessages() const { return fatalMessages_; }
 
@@ -54,6 +56,10 @@ class HeadlessPlatform : public Platform {
   ScreenCell shownCell(int row, int col) const;
   const std::vector<std::pair<int, int>>& tones() const { return tones_; }
   int waitsForKey() const { return waits_; }
+  // The last graphics screen shown (kept after it has gone), and whether it
+  // is still in place of the page.
+  const std::optional<GraphicsScreen>& lastGraphics() const { return lastGraphics_; }
+  bool graphicsShown() const { return graphicsShown_; }
 
  protected:
   void ringTone(int hertz, int ticks) override { tones_.emplace_back(hertz, ticks); }
@@ -71,6 +77,8 @@ class HeadlessPlatform : public Platform {
   int waits_ = 0;
   std::vector<std::pair<int, int>> tones_;
   std::vector<std::string> fatalMessages_;
+  std::optional<GraphicsScreen> lastGraphics_;
+  bool graphicsShown_ = false;
 };
 
 }  // namespace tg

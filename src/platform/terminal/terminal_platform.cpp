@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/failure.h"
+#include "platform/terminal/terminal_graphics.h"
 #include "platform/terminal/terminal_keyboard.h"
 #include "platform/terminal/terminal_screen.h"
 #include "platform/terminal/terminal_signals.h"
@@ -89,6 +90,7 @@ struct TerminalPlatform::Session {
   SCREEN* terminal = nullptr;
   std::unique_ptr<TerminalScreen> screen;
   std::unique_ptr<TerminalKeyboard> keyboard;
+  TerminalGraphics graphics;
 };
 
 TerminalPlatform::TerminalPlatform() {
@@ -139,8 +141,15 @@ void TerminalPlatform::exitOnSignal() const {
   if (int sig = signals_ ? signals_->pending() : 0) throw ProgramExit{128 + sig};
 }
 
+// A graphics screen, while one is shown, takes the page's place; the page
+// comes back from a cleared terminal.
 void TerminalPlatform::present(bool force) {
-  session_->screen->present(console(), force);
+  TerminalGraphics& graphics = session_->graphics;
+  if (graphics.showing() && !session_->screen->tooSmall()) {
+    graphics.present(force);
+  } else {
+    session_->screen->present(console(), graphics.takeRepaint() || force);
+  }
   lastPresent_ = Clock::now();
 }
 
@@ -160,7 +169,13 @@ std::optional<KeyEvent> TerminalPlatform::readKey(milliseconds timeout) {
 std::optional<KeyEvent> TerminalPlatform::waitKey(milliseconds timeout) {
   if (!session_) throw ProgramExit{1};  // nothing to wait on without a terminal
   present(false);
-  return readKey(timeout);
+  std::optional<KeyEvent> key = readKey(timeout);
+  if (key) session_->graphics.end();
+  return key;
+}
+
+void TerminalPlatform::showGraphics(const GraphicsScreen& screen) {
+  if (session_) session_->graphics.show(screen);
 }
 
 std::optional<KeyEvent> TerminalPlatform::pollKey() {

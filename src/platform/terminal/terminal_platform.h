@@ -1,7 +1,8 @@
 // The program's platform on a real terminal, through ncursesw: the shown
 // console page is painted when the program waits for a key (and, at most
 // about twenty times a second, while a long operation polls), keys are read
-// and translated, tones ring the bell. This directory is the only place that
+// and translated, tones ring the bell, a graphics screen shows in the
+// page's place while there is one. This directory is the only place that
 // includes <curses.h>; the header keeps it out so that main() need not.
 #pragma once
 
@@ -37,6 +38,7 @@ class TerminalPlatform : public Platform {
   std::optional<KeyEvent> pollKey() override;
   ClockReading now() override;
   bool colourDisplay() const override { return colour_; }
+  void showGraphics(const GraphicsScreen& screen) override;
   void reportFatal(const std::string& message) override;
 
  protected:
@@ -50,7 +52,7 @@ class TerminalPlatform : public Platform {
   std::optional<KeyEvent> readKey(std::chrono::milliseconds timeout);
   void exitOnSignal() const;
 
-  struct Session;  // curses' screen with what paints it and reads it
+  struct Session;  // curses' screen with what paints it, shows graphics and reads keys
 
   bool colour_ = false;
   std::unique_ptr<TerminationSignals> signals_;

@@ -1,0 +1,22 @@
+// The tables of points the renderer draws from, filled by the Graph menu's
+// View (or by the curve fit) and kept between views, since they also hold
+// each graph's style. Indexed [row][slot] like the sheet's [row][column].
+#pragma once
+
+#include <array>
+
+namespace tg {
+
+constexpr int kSeriesRows = 76;      // rows 0..75
+constexpr int kSeriesSlots = 5;      // slots 0..4
+constexpr int kMostSeriesPoints = kSeriesRows - 1;
+
+// For slot s: seriesX[0][s] is the number of points, seriesX[i][s] and
+// seriesY[i][s] (i = 1..count) the points, seriesY[0][s] the plotStyle
+// (0 line and symbols, 1 line, 2 symbols).
+struct SeriesTable {
+  std::array<std::array<float, kSeriesSlots>, kSeriesRows> seriesX{};
+  std::array<std::array<float, kSeriesSlots>, kSeriesRows> seriesY{};
+};
+
+}  // namespace tg

@@ -1,0 +1,68 @@
+#include "platform/graphics/braille.h"
+
+#include "platform/cp437.h"
+
+namespace tg {
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (ch >> 18));
+    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+}  // namespace
+
+static_assert(kCellPixels == 8 && kDotBlockWidth == 4, "a cell is one byte, a dot column a nibble");
+
+std::uint8_t brailleDots(const PixelPlane& pixels, int row, int col) {
+  // A cell is one byte of the plane wide: its left nibble is the left dot
+  // column, its right nibble the right one.
+  std::uint8_t dots = 0;
+  for (int line = 0; line < kCellPixels; ++line) {
+    std::uint8_t bits = pixels.byteAt(cellLeft(col), cellTop(row) + line);
+    if (bits & 0xF0) dots |= brailleDotBit(0, line / kDotBlockHeight);
+    if (bits & 0x0F) dots |= brailleDotBit(1, line / kDotBlockHeight);
+  }
+  return dots;
+}
+
+BrailleFrame brailleFrame(const GraphicsScreen& screen) {
+  BrailleFrame frame;
+  for (int row = 1; row <= kGraphicsTextRows; ++row) {
+    for (int col = 1; col <= kGraphicsTextCols; ++col) {
+      char32_t& cell = frame[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
+      if (std::optional<std::uint8_t> ch = screen.textAt(row, col)) {
+        cell = cp437ToUnicode(*ch);
+      } else {
+        std::uint8_t dots = brailleDots(screen.pixels(), row, col);
+        cell = dots == 0 ? U' ' : kBrailleBlank + dots;
+      }
+    }
+  }
+  return frame;
+}
+
+std::string brailleFrameText(const BrailleFrame& frame) {
+  std::string text;
+  for (const auto& row : frame) {
+    for (char32_t ch : row) appendUtf8(text, ch);
+    text += "\r\n";
+  }
+  return text;
+}
+
+}  // namespace tg

@@ -1,0 +1,41 @@
+// Showing the graphics screen in the terminal, best first: a sixel picture
+// written straight to the terminal where it answers the device-attributes
+// query with sixel support, else the braille and text cells of braille.h
+// through curses. The page returns, painted anew from a cleared terminal,
+// once the picture has gone; terminal_platform.cpp decides when.
+#pragma once
+
+#include <optional>
+
+#include "platform/graphics/graphics_screen.h"
+
+namespace tg {
+
+class TerminalGraphics {
+ public:
+  // From the next present on, `screen` (copied) is shown instead of the page.
+  void show(const GraphicsScreen& screen);
+  bool showing() const { return screen_.has_value(); }
+  // Puts the picture on the terminal unless it is there already; `force`
+  // paints it again (after a resize). Curses mode must be on; the terminal
+  // must be at least 80 x 25.
+  void present(bool force);
+  // The picture goes; the text cursor is as it was before.
+  void end();
+  // Whether the terminal still holds a picture that the page must replace
+  // from a cleared screen; asking clears it.
+  bool takeRepaint();
+
+ private:
+  bool sixelTerminal();
+  void presentSixel();
+  void presentBraille();
+
+  std::optional<GraphicsScreen> screen_;
+  bool painted_ = false;
+  bool repaint_ = false;
+  std::optional<bool> sixel_;  // the terminal's answer, asked once
+  int savedCursor_ = -1;       // curs_set's visibility before the picture
+};
+
+}  // namespace tg
