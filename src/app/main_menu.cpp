@@ -4,6 +4,7 @@
 #include "input/navigation.h"
 #include "menus/colour_format.h"
 #include "menus/file_menu.h"
+#include "menus/print_menu.h"
 #include "menus/recalculation_commands.h"
 #include "menus/worksheet_commands.h"
 #include "screen/draw.h"
@@ -39,12 +40,15 @@ void mainMenu(Program& p) {
       case 'F':
         result = fileMenu(p.ui, p.files, *p.fileService);
         break;
+      case 'P':
+        printMenu(p.ui, p.printSettings, p.printer, p.files, *p.fileService);
+        break;
       case 'H':
         helpFromSheet(p.ui, p.help, p.files);
         result = MenuResult::BackToSheet;
         break;
       default:
-        // Move, Copy, Print, Graph and Data are not in this release.
+        // Move, Copy, Graph and Data are not in this release.
         break;
     }
     if (result == MenuResult::BackToSheet) return;
