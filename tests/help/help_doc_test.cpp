@@ -164,7 +164,6 @@ TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
   } sections[] = {
       {" 13  RANGES", {"Move", "Copy", "Erase", "Translate", "Duplicate", "Shift-F2", "Shift-F3", "Shift-F4",
                        "Shift-F5"}},
-      {" 14  PRINTING", {"Print"}},
       {" 15  GRAPHS", {"Graph"}},
       {" 16  DATA", {"Data"}},
       {" 17  BATCH", {"--recalc"}},
