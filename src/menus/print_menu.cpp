@@ -2,7 +2,6 @@
 // (print/), then send it piece by piece with an Esc poll between pieces.
 #include "menus/print_menu.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -61,13 +60,11 @@ std::string screenLine(std::string text) {
 
 // ---- The settings' prompts ----
 
-// Nothing when the answer is taken, else the message that refuses it.
-using AnswerCheck = std::function<std::optional<std::string>(const std::string&)>;
-
 struct SettingPrompt {
   const char* prompt;
-  AnswerCheck check;
-  std::function<void(Ui&)> refusalTone;
+  // Nothing when the answer is taken, else the message that refuses it.
+  std::optional<std::string> (*check)(const std::string& answer);
+  void (*refusalTone)(Ui& ui);
 };
 
 std::optional<std::string> titleProblem(const std::string& title) {
@@ -85,10 +82,12 @@ std::optional<std::string> widthAnswerProblem(const std::string& width) {
   return std::nullopt;
 }
 
-const SettingPrompt kTitlePrompt{"Title >", titleProblem, [](Ui& ui) { ui.platform.tone(300, 3); }};
-const SettingPrompt kSetupPrompt{"Setup string(s) \\xxx\\  > ", setupAnswerProblem, [](Ui& ui) { ui.errorTone(); }};
-const SettingPrompt kWidthPrompt{"Number of characters per line > ", widthAnswerProblem,
-                                 [](Ui& ui) { ui.errorTone(); }};
+void titleTone(Ui& ui) { ui.platform.tone(300, 3); }
+void errorTone(Ui& ui) { ui.errorTone(); }
+
+constexpr SettingPrompt kTitlePrompt{"Title >", titleProblem, titleTone};
+constexpr SettingPrompt kSetupPrompt{"Setup string(s) \\xxx\\  > ", setupAnswerProblem, errorTone};
+constexpr SettingPrompt kWidthPrompt{"Number of characters per line > ", widthAnswerProblem, errorTone};
 
 // Asks until the answer passes its check; a refused answer is the starting
 // text of the next try. Esc keeps the setting as it was.
@@ -217,7 +216,6 @@ void ejectPage(PrintCommand& c) {
 // until a key is pressed. Whatever had been sent stays sent.
 void reportPrinterFailure(Ui& ui, const PrinterFailure& failure) {
   Console& con = ui.console;
-  con.resetPrintRegion();
   con.setCursorVisible(false);
   for (int row = 1; row <= kMessageRow; ++row) blankRow(con, row);
   ui.errorTone();

@@ -363,6 +363,16 @@ TEST_F(PrintMenuTest, FormulasListsTheRangeColumnByColumn) {
   EXPECT_EQ(s.text(3, 1, 49), std::string(49, ' '));
 }
 
+// Lines are not cut: the printer goes on in the next line at the width set.
+TEST_F(PrintMenuTest, FormulaLinesWrapAtTheWidthSet) {
+  Scenario& s = start();
+  s.sheet().formula(0, 0) = "+@SUM(B0..B9)/@COUNT(B0..B9)";
+  s.program.printSettings.printLineWidth = "20";
+  s.keys({"/", "P", "F"});
+  s.run();
+  EXPECT_EQ(paper(), (Lines{std::string(20, ' '), std::string(19, ' '), "", "A0 : +@SUM(B0..B9)/@", "COUNT(B0..B9)"}));
+}
+
 // ---- A printer that cannot print ----
 
 // PATH set for the life of one object.
