@@ -5,6 +5,7 @@
 #include "menus/colour_format.h"
 #include "menus/file_menu.h"
 #include "menus/range_commands.h"
+#include "menus/print_menu.h"
 #include "menus/recalculation_commands.h"
 #include "menus/worksheet_commands.h"
 #include "screen/draw.h"
@@ -46,12 +47,15 @@ void mainMenu(Program& p) {
       case 'C':
         result = copyCommand(p.ui);
         break;
+      case 'P':
+        printMenu(p.ui, p.printSettings, p.printer, p.files, *p.fileService);
+        break;
       case 'H':
         helpFromSheet(p.ui, p.help, p.files);
         result = MenuResult::BackToSheet;
         break;
       default:
-        // Print, Graph and Data are not in this release.
+        // Graph and Data are not in this release.
         break;
     }
     if (result == MenuResult::BackToSheet) return;

@@ -8,6 +8,7 @@ Program::Program(Platform& machine, Options givenOptions)
     : platform(machine),
       options(std::move(givenOptions)),
       fileService(std::make_unique<FileService>(std::make_unique<PosixFileSystem>(), options.drives)),
+      printer(options.printer),
       ui(machine, sheet),
       formulaScreen(ui),
       engine{sheet, formula, fit, formulaScreen} {

@@ -1,8 +1,8 @@
 // The program object: every state record of the run and the platform they
 // run on. It owns the sheet, the terminal UI's context, the formula engine
-// with its display, the file names, the help viewer's place and the curve
-// fit; the commands take the records they use. A test builds a fresh
-// Program on the headless platform.
+// with its display, the file names, the print settings and the printer, the
+// help viewer's place and the curve fit; the commands take the records they
+// use. A test builds a fresh Program on the headless platform.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,8 @@
 #include "help/help_state.h"
 #include "platform/file_service.h"
 #include "platform/platform.h"
+#include "platform/printer.h"
+#include "print/print_settings.h"
 #include "screen/formula_screen.h"
 #include "sheet/sheet.h"
 #include "ui/ui.h"
@@ -34,6 +36,9 @@ struct Program {
   FormulaState formula;
   FitState fit;
   FileState files;
+  PrintSettings printSettings;
+  // Where --printer says, else the default (lp when it is on the PATH).
+  Printer printer;
   HelpState help;
   Ui ui;
   FormulaScreen formulaScreen;

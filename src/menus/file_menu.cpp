@@ -1,5 +1,5 @@
 // The File menu and its commands. The formats live in files/ (native_file,
-// lotus_reader, lotus_writer), names and their extensions in
+// lotus_reader, lotus_writer, print_file), names and their extensions in
 // files/file_names; the messages of failed disk operations in disk_errors;
 // the host's files behind the FileService.
 #include "menus/file_menu.h"
@@ -10,6 +10,7 @@
 #include "files/lotus_reader.h"
 #include "files/lotus_writer.h"
 #include "files/native_file.h"
+#include "files/print_file.h"
 #include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
@@ -77,11 +78,6 @@ void listFiles(FileCommand& c) {
   showListing(c.ui.console, c.service.listFiles(directory + f.fileListPattern));
 }
 
-// Print files come with printing; until then they are refused, not misread.
-[[noreturn]] void printFilesNotYet() {
-  throw Failure(kPathFileAccess, "print files are not in this release");
-}
-
 // After a Lotus read, whatever it stored counts: the whole sheet, shrunk.
 void coverLotusCells(Sheet& s) {
   s.usedLastRow = kMaxRow;
@@ -111,23 +107,52 @@ std::string fullNameOf(const FileState& f, const std::string& typed) {
   return hasDriveLetter(typed) ? typed : buildFullName(f.currentDrive, f.currentPath, typed);
 }
 
+std::string countOf(int count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+// What a print file held beyond the sheet's edge is not read; the user is
+// told how much, on the redrawn sheet, until a key is pressed.
+void reportCellsNotRead(Ui& ui, const PrintFileRead& read) {
+  if (read.droppedLines == 0 && read.droppedFields == 0) return;
+  std::string parts;
+  if (read.droppedLines > 0) parts = countOf(read.droppedLines, "line") + " below row 75";
+  if (read.droppedLines > 0 && read.droppedFields > 0) parts += " and ";
+  if (read.droppedFields > 0) parts += countOf(read.droppedFields, "field") + " right of column Y";
+  Console& con = ui.console;
+  con.setCursorVisible(false);
+  con.setColour(14, 4);
+  con.writeAt(2, 1, (" NOT READ: " + parts).substr(0, kScreenCols));
+  con.writeAt(3, 1, " The sheet ends at Y75." + kPressAnyKey);
+  waitForKey(ui);
+  con.setColour(7, 0);
+  con.writeAt(2, 1, kBlankLine);
+  con.writeAt(3, 1, kBlankLine);
+}
+
 // Retrieve from the point where the name is known: the sheet is emptied
 // first, so a file that cannot be read leaves an empty sheet named after it.
-// A print file is refused before that: the sheet is not lost for a format
-// that this release cannot read.
+// A print file is read into the emptied sheet from the cursor cell on.
 void retrieveNamed(FileCommand& c, const std::string& typed) {
   FileState& f = c.files;
   const std::string fullName = fullNameOf(f, typed);
-  const FileFormat format = formatOfName(fullName);
-  if (format == FileFormat::PrintFile) printFilesNotYet();
   showWait(c.ui.console);
   clearSheet(c.ui.sheet);
   f.currentFileName = fullName;
-  if (format == FileFormat::Lotus) {
-    retrieveLotus(c, fullName);
-  } else {
-    readNativeWorksheet(c.service, fullName, c.ui.sheet);
+  PrintFileRead notRead;
+  switch (formatOfName(fullName)) {
+    case FileFormat::Lotus:
+      retrieveLotus(c, fullName);
+      break;
+    case FileFormat::PrintFile:
+      notRead = readPrintFile(c.service, fullName, c.ui.sheet);
+      break;
+    case FileFormat::Native:
+      readNativeWorksheet(c.service, fullName, c.ui.sheet);
+      break;
   }
+  redrawScreen(c.ui);
+  reportCellsNotRead(c.ui, notRead);
 }
 
 Next retrieve(FileCommand& c) {
@@ -141,7 +166,6 @@ Next retrieve(FileCommand& c) {
     return Next::MainMenu;
   }
   retrieveNamed(c, c.files.enteredFileName);
-  redrawScreen(c.ui);
   return Next::Sheet;
 }
 
@@ -186,7 +210,9 @@ Next save(FileCommand& c) {
       redrawScreen(c.ui);
       return Next::Sheet;
     case FileFormat::PrintFile:
-      printFilesNotYet();
+      if (hasEmptyBaseName(fullName)) throw Failure(kBadFileName, "no name before the extension");
+      writePrintFile(c.service, fullName, sheet);
+      return Next::MainMenu;
     case FileFormat::Native:
       break;
   }
@@ -301,9 +327,7 @@ void retrieveStartFile(Ui& ui, FileState& files, FileService& service, const std
     retrieveNamed(c, typed);
   } catch (const Failure& failure) {
     reportDiskError(ui, files, failure.number());
-    return;
   }
-  redrawScreen(ui);
 }
 
 }  // namespace tg

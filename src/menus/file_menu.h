@@ -10,9 +10,9 @@
 
 namespace tg {
 
-// ShowMenuAgain (the main menu) after Esc and Cancel, BackToSheet after a
-// Retrieve or a Save; Path, Drive, Erase and disk errors show the File menu
-// again inside.
+// ShowMenuAgain (the main menu) after Esc, Cancel and the Save of a print
+// file, BackToSheet after a Retrieve or any other Save; Path, Drive, Erase
+// and disk errors show the File menu again inside.
 MenuResult fileMenu(Ui& ui, FileState& files, FileService& service);
 // Retrieves FILE from the command line after the banner, as Retrieve would.
 void retrieveStartFile(Ui& ui, FileState& files, FileService& service, const std::string& name);

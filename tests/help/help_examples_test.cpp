@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "formula/block_sheet.h"
+#include "files/temp_dir.h"
 #include "support/scenario.h"
 
 namespace tg {
 namespace {
 
+using testing::CurrentDirectoryGuard;
 using testing::Scenario;
+using testing::TempDir;
 
 std::string helpDoc() {
   std::ifstream in(TG_SOURCE_DIR "/data/HELP.DOC", std::ios::binary);
@@ -32,6 +35,26 @@ struct Example {
   const char* value;  // the cell's text, blanks trimmed
   const char* shown;  // what HELP.DOC says it gives
 };
+
+// Lines ended by CR LF, without it.
+std::vector<std::string> crLfLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(bytes.substr(start, end - start));
+  return lines;
+}
+
+// Lines first..last as HELP.DOC shows a printout: three columns in, without
+// trailing blanks, between two line ends.
+std::string shownInHelp(const std::vector<std::string>& lines, std::size_t first, std::size_t last) {
+  std::string block = "\r\n";
+  for (std::size_t i = first; i <= last && i < lines.size(); ++i) {
+    std::string line = "   " + lines[i];
+    line.erase(line.find_last_not_of(' ') + 1);
+    block += line + "\r\n";
+  }
+  return block;
+}
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
@@ -284,6 +307,60 @@ TEST(HelpExamples, BlockCommandsAndRowKeysDoWhatTheHelpShows) {
       }
     }
   }
+}
+
+// Section 14: the printout and the formula listing of the worked example
+// line for line, and the print file and its reading.
+class PrintingExamples : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::current_path(dir.path()); }
+  Scenario& start() {
+    Options options;
+    options.printer = (dir / "paper.txt").string();
+    options.drives = {{'C', dir.str()}};
+    scenario = std::make_unique<Scenario>(options);
+    return *scenario;
+  }
+  TempDir dir;
+  CurrentDirectoryGuard cwd;
+  std::unique_ptr<Scenario> scenario;
+  const std::string doc = helpDoc();
+};
+
+TEST_F(PrintingExamples, GoAndFormulasPrintWhatTheHelpShows) {
+  Scenario& s = start();
+  s.type("Steam").keys({"Enter", "Down"}).type("Total").keys({"Enter", "Right", "Up"});
+  s.type("1000.5").keys({"Enter", "Down"}).type("+B0*2").keys({"Enter"});
+  s.keys({"/", "P", "R", "Backspace", "Backspace"}).type("A0..B1").keys({"Enter", "T"}).type("Unit 2");
+  s.keys({"Enter", "G", "/", "P", "F"});
+  s.run();
+  const std::vector<std::string> paper = crLfLines(dir.read("paper.txt"));
+  ASSERT_EQ(paper.size(), 10u);
+  EXPECT_NE(doc.find(shownInHelp(paper, 0, 3)), std::string::npos) << shownInHelp(paper, 0, 3);
+  // The listing after its own title and empty line.
+  EXPECT_NE(doc.find(shownInHelp(paper, 6, 9)), std::string::npos) << shownInHelp(paper, 6, 9);
+  EXPECT_NE(doc.find("Range A0..B1, Title Unit 2 and Go print:"), std::string::npos);
+}
+
+TEST_F(PrintingExamples, ThePrintFileLineAndItsReading) {
+  Scenario& s = start();
+  s.type("12").keys({"Enter", "Right"}).type("Total").keys({"Enter", "/", "F", "S"}).type("X.PRN").keys({"Enter"});
+  s.run();
+  const std::vector<std::string> file = crLfLines(dir.read("X.PRN"));
+  ASSERT_EQ(file.size(), 2u);
+  EXPECT_NE(doc.find("A0 = 12 and B0 = Total saved as X.PRN holds the line\r\n" + shownInHelp(file, 0, 0)),
+            std::string::npos);
+
+  dir.write("NY.PRN", "New York,5\r\n");
+  Scenario& read = start();
+  read.program.files.fileListPattern = "*.PRN";
+  read.keys({"/", "F", "R", "Enter"}).type("NY.PRN").keys({"Enter"});
+  read.run();
+  EXPECT_EQ(trimmed(read.sheet().text(0, 0)), "New");
+  EXPECT_EQ(trimmed(read.sheet().text(0, 1)), "York");
+  EXPECT_EQ(trimmed(read.sheet().text(0, 2)), "5");
+  EXPECT_NE(doc.find("The line New York,5 read at A0 gives New in\r\n A0, York in B0 and 5 in C0."),
+            std::string::npos);
 }
 
 }  // namespace

@@ -234,14 +234,96 @@ TEST_F(FileMenuTest, EraseDeletesInTheListedDirectory) {
   EXPECT_TRUE(dir.exists("DROP.TG1")) << "the file of the same name in the current directory stays";
 }
 
-TEST_F(FileMenuTest, RetrievingAPrintFileKeepsTheSheet) {
+TEST_F(FileMenuTest, APrintFileIsSavedAndRetrievedAtTheCursor) {
   Scenario& s = start();
   dir.write("ONE.TG1", "");  // something to list
-  s.sheet().text(0, 0) = "     Steam";
-  s.keys({"/", "F", "R", "Enter"}).type("x.prn").keys({"Enter"});
+  s.sheet().text(0, 0) = "        12";
+  s.sheet().text(0, 1) = "     Total";
+  s.keys({"/", "F", "S"}).type("plant.prn").keys({"Enter"});
   s.run();
-  EXPECT_EQ(s.sheet().text(0, 0), "     Steam");
-  EXPECT_EQ(s.row(3).substr(0, 22), " DISK  PATH/FILE ERROR");
+  // The used extent, shrunk as before every save; back in the main menu.
+  EXPECT_EQ(dir.read("PLANT.PRN"), "        12,\"     Total\",\r\n\x1a\r\n");
+  EXPECT_EQ(s.program.files.currentFileName, "PLANT.PRN");
+  EXPECT_TRUE(startsWith(s.row(1), kMainLine));
+
+  // Read into the emptied sheet from the cursor cell on; only texts.
+  dir.write("IN.PRN", "New York,5\r\n        12,\"     Total\",,\r\n\x1a\r\n");
+  s.program.files.enteredFileName.clear();
+  s.sheet().text(9, 5) = "   earlier";
+  s.sheet().coverCell(9, 5);
+  s.sheet().cursorRow = 2;
+  s.sheet().cursorCol = 1;
+  s.keys({"/", "F", "R", "Enter"}).type("in.prn").keys({"Enter"});
+  s.run();
+  Sheet& r = s.sheet();
+  EXPECT_EQ(r.text(2, 1), "       New");
+  EXPECT_EQ(r.text(2, 2), "      York");
+  EXPECT_EQ(r.text(2, 3), "         5");
+  EXPECT_EQ(r.text(3, 1), "        12");
+  EXPECT_EQ(r.text(3, 2), "     Total");
+  EXPECT_EQ(r.text(9, 5), kBlankCellText);
+  EXPECT_EQ(s.program.files.currentFileName, "IN.PRN");
+  EXPECT_TRUE(startsWith(s.row(1), ">B2 : "));
+  EXPECT_NE(s.row(7).find("New"), std::string::npos);
+}
+
+TEST_F(FileMenuTest, WhatAPrintFileHoldsBeyondTheSheetIsCountedAfterTheRead) {
+  std::string hundredLines;
+  for (int i = 1; i <= 100; ++i) hundredLines += std::to_string(i) + "\r\n";
+  auto fields = [](int n) {
+    std::string line;
+    for (int i = 1; i <= n; ++i) line += std::to_string(i) + ",";
+    return line + "\r\n";
+  };
+  struct Case {
+    std::string bytes;
+    int cursorRow;
+    std::string notRead;
+    int row, col;  // a cell read last ...
+    std::string text;  // ... and its text
+  } cases[] = {
+      {hundredLines, 0, " NOT READ: 24 lines below row 75", 75, 0, "        76"},
+      {hundredLines, 74, " NOT READ: 98 lines below row 75", 75, 0, "         2"},
+      {fields(27), 0, " NOT READ: 2 fields right of column Y", 0, 24, "        25"},
+      {fields(27) + fields(26) + "last\r\n", 74, " NOT READ: 1 line below row 75 and 3 fields right of column Y",
+       75, 24, "        25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notRead);
+    dir.write("BIG.PRN", c.bytes);
+    dir.write("ONE.TG1", "");
+    Scenario& s = start();
+    s.sheet().cursorRow = static_cast<std::int16_t>(c.cursorRow);
+    s.sheet().windowTopRow = static_cast<std::int16_t>(std::min(c.cursorRow, kMaxWindowTop));
+    s.keys({"/", "F", "R", "Enter"}).type("BIG.PRN").keys({"Enter"});
+    s.run();
+    EXPECT_EQ(s.row(2), (c.notRead + kBlankLine).substr(0, 80));
+    EXPECT_EQ(s.row(3), (" The sheet ends at Y75." + kPressAnyKey + kBlankLine).substr(0, 80));
+    EXPECT_EQ(s.foreground(2, 2), 14);
+    EXPECT_EQ(s.background(2, 2), 4);
+    EXPECT_EQ(s.sheet().text(c.row, c.col), c.text);
+    s.keys({"/", "F", "R", "Enter", "Enter", "Space"});  // the name typed last is offered
+    s.run();
+    EXPECT_TRUE(startsWith(s.row(1), ">A" + std::to_string(c.cursorRow) + " : "));
+  }
+
+  // A file that fits says nothing.
+  dir.write("SMALL.PRN", "1,2\r\n");
+  Scenario& s = start();
+  s.keys({"/", "F", "R", "Enter"}).type("SMALL.PRN").keys({"Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(1), ">A0 : "));
+}
+
+TEST_F(FileMenuTest, AMissingPrintFileStartsANewSheetOfThatName) {
+  Scenario& s = start();
+  dir.write("ONE.TG1", "");
+  s.sheet().text(0, 0) = "     Steam";
+  s.keys({"/", "F", "R", "Enter"}).type("none.prn").keys({"Enter"});
+  s.run();
+  EXPECT_TRUE(startsWith(s.row(3), "File does not exist or this is a NEW file." + kPressAnyKey));
+  EXPECT_EQ(s.sheet().text(0, 0), kBlankCellText);
+  EXPECT_EQ(s.program.files.currentFileName, "NONE.PRN");
 }
 
 TEST_F(FileMenuTest, DiskErrorsShowTheirMessages) {
@@ -252,7 +334,7 @@ TEST_F(FileMenuTest, DiskErrorsShowTheirMessages) {
       {"missing directory", "C:\\", "NODIR", "X", " DISK C:\\ PATH NODIR not found "},
       {"bad name", "", "", "X*Y", "Filename X*Y.TG1 is not correct."},
       {"drive without a mapping", "Q:\\", "", "X", " DISK Q:\\ NOT READY "},
-      {"print files not yet", "", "", "X.PRN", " DISK  PATH/FILE ERROR"},
+      {"print file without a name", "", "", ".PRN", "Filename .PRN is not correct."},
       {"empty name", "C:\\", "", "", "Filename C:\\.TG1 is not correct."},
   };
   for (const Case& c : cases) {
