@@ -123,6 +123,10 @@ class FileService {
   // missing last component is kept as typed.
   std::string hostPath(const std::string& name, bool mustExist);
 
+  // The host's file calls beneath, for files that are no DOS names (the
+  // graph pictures, kept in the current directory).
+  FileSystem& fileSystem() { return *system_; }
+
  private:
   struct SplitName {
     std::string base;  // host directory the components start from
