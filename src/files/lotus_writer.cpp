@@ -12,7 +12,8 @@ namespace {
 
 using namespace lotus;
 
-constexpr char kLabelFormat = 0x7F;  // the worksheet's default format
+constexpr char kLabelFormat = 0x7F;    // the worksheet's default format
+constexpr char kGeneralFormat = 0x71;  // the special format "general"
 constexpr char kLabelPrefix = '\'';
 
 void putRecordHead(std::string& out, std::uint16_t opcode, std::size_t length) {
@@ -26,23 +27,28 @@ void putCellHead(std::string& out, char format, int row, int col) {
   putU16(out, static_cast<std::uint16_t>(row));
 }
 
-// "F" n gives the byte n, "C" n gives 64 + n.
+// "F" n gives the byte n, "C" n gives 64 + n, "G" the general format.
 char formatByte(const std::string& code) {
+  if (code == "G") return kGeneralFormat;
   int decimals = code.back() - '0';
   return static_cast<char>(code.front() == 'C' ? 64 + decimals : decimals);
 }
 
 bool blankText(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
-// A number when it starts like one and reads as something other than 0 (or
-// infinity, which no worksheet should be given).
-bool numberLike(const std::string& t, double v) { return startsLikeNumber(t) && v != 0 && std::isfinite(v); }
+// A number when its whole text is one and it is not 0 (zero cells stay the
+// labels they are written as) nor infinite (which no worksheet should be
+// given): "12 PUMPS" and "1,000" are labels, so no word of them is lost.
+bool numberCell(const std::string& t, double v) { return isWholeNumber(t) && v != 0 && std::isfinite(v); }
 
 // The format code of a number under FormatCode `format`.
 std::string lotusFormatCode(int format, double v) {
-  // The display's own strict bounds, so a number keeps the form it shows.
-  const double tenth = 0.1, thousandth = 0.001;
+  // The lower bounds are the single-precision numbers nearest 0.1 and
+  // 0.001, so that exactly 0.1 or 0.001 lies outside.
+  const double tenth = 0.1f, thousandth = 0.001f;
   switch (format) {
+    case kFormatGeneral:
+      return "G";
     case kFormatComma0:
       return 1 < v && v < 100000000 ? "C0" : "F0";
     case kFormatFixed3:
@@ -59,30 +65,25 @@ LotusWriter::LotusWriter() {
   putU16(bytes_, kFirstVersion);
 }
 
-void LotusWriter::writeLabelRecord(int row, int col, int width, const std::string& text) {
+void LotusWriter::writeLabelRecord(int row, int col, const std::string& text) {
   std::string_view kept = std::string_view(text).substr(0, kLotusLabelMax);
   putRecordHead(bytes_, kLabel, kept.size() + 7);
   putCellHead(bytes_, kLabelFormat, row, col);
   bytes_.push_back(kLabelPrefix);
   bytes_.append(kept);
   bytes_.push_back('\0');
-  writeColumnWidth(col, width);
 }
 
-void LotusWriter::writeNumberRecord(int row, int col, int width, const std::string& formatCode,
-                                    double value) {
+void LotusWriter::writeNumberRecord(int row, int col, const std::string& formatCode, double value) {
   putRecordHead(bytes_, kNumber, 13);
   putCellHead(bytes_, formatByte(formatCode), row, col);
   putF64(bytes_, value);
-  writeColumnWidth(col, width);
 }
 
 void LotusWriter::writeColumnWidth(int col, int width) {
-  if (columnWidthWritten_.at(static_cast<std::size_t>(col))) return;
   putRecordHead(bytes_, kColumnWidth, 3);
   putU16(bytes_, static_cast<std::uint16_t>(col));
   bytes_.push_back(static_cast<char>(width));
-  columnWidthWritten_.at(static_cast<std::size_t>(col)) = true;
 }
 
 std::string LotusWriter::finish() {
@@ -92,17 +93,25 @@ std::string LotusWriter::finish() {
 
 std::string formatLotusWorksheet(Sheet& s) {
   LotusWriter writer;
+  // Every column width first: readers that take a width record as the end
+  // of the cells before it then still read every cell.
+  for (int c = 0; c <= s.usedLastCol; ++c) {
+    for (int r = 0; r <= s.usedLastRow; ++r) {
+      if (blankText(s.text(r, c))) continue;
+      writer.writeColumnWidth(c, kLotusCellWidth);
+      break;
+    }
+  }
   for (int r = 0; r <= s.usedLastRow; ++r) {
     for (int c = 0; c <= s.usedLastCol; ++c) {
       std::string& t = s.text(r, c);
       if (blankText(t)) continue;
       const double v = textValue(t);
-      const int format = attrFormat(s.attr(r, c));
-      if (numberLike(t, v) && format != kFormatGeneral) {
-        writer.writeNumberRecord(r, c, kLotusCellWidth, lotusFormatCode(format, v), v);
+      if (numberCell(t, v)) {
+        writer.writeNumberRecord(r, c, lotusFormatCode(attrFormat(s.attr(r, c)), v), v);
       } else {
         t = padCellText(t);
-        writer.writeLabelRecord(r, c, kLotusCellWidth, t);
+        writer.writeLabelRecord(r, c, t);
       }
     }
   }

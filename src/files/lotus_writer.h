@@ -1,10 +1,11 @@
 // Writing the sheet as a Lotus worksheet (BOF version 0x0404 for every
-// Lotus name): each non-blank cell text becomes a LABEL or a NUMBER record,
-// each column that gets a cell one COLW1 record. Only texts are exported:
-// a formula cell goes out as its shown value, colours not at all.
+// Lotus name): each column that gets a cell one COLW1 record, all of them
+// after BOF and before any cell (the order of worksheet files, which every
+// reader takes), then each non-blank cell text as a NUMBER when its whole
+// text is a number, otherwise a LABEL. Only texts are exported: a formula
+// cell goes out as its shown value, colours not at all.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "platform/file_service.h"
@@ -20,17 +21,16 @@ class LotusWriter {
  public:
   LotusWriter();
   // A LABEL of the first 240 characters of `text` with the "'" prefix.
-  void writeLabelRecord(int row, int col, int width, const std::string& text);
-  // A NUMBER with the format byte of `formatCode` ("C2", "C0", "F3", "F0").
-  void writeNumberRecord(int row, int col, int width, const std::string& formatCode, double value);
-  // COLW1 for the column's first cell only.
+  void writeLabelRecord(int row, int col, const std::string& text);
+  // A NUMBER with the format byte of `formatCode` ("C2", "C0", "F3", "F0",
+  // or "G" for the general format).
+  void writeNumberRecord(int row, int col, const std::string& formatCode, double value);
   void writeColumnWidth(int col, int width);
   // The EOF record ends the file.
   std::string finish();
 
  private:
   std::string bytes_;
-  std::array<bool, kColCount> columnWidthWritten_{};
 };
 
 // The file for rows 0..usedLastRow, columns 0..usedLastCol; short label

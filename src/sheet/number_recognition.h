@@ -15,4 +15,9 @@ bool startsLikeNumber(std::string_view text);
 // format. A text of blanks alone is no number.
 bool readsAsNumber(std::string_view text);
 
+// The whole text, blanks around it aside, is one number as textValue reads
+// numbers (a sign, digits with at most one point, an exponent after E or D):
+// "12 PUMPS", "1,000" and "12 5" are not.
+bool isWholeNumber(std::string_view text);
+
 }  // namespace tg

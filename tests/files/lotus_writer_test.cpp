@@ -52,13 +52,14 @@ TEST(LotusWriter, TheWorkedExampleIsExactlyItsBytes) {
   Sheet s = sheetUpTo(0, 1);
   s.text(0, 0) = "       ABC";
   s.text(0, 1) = "    1234.5";
+  // BOF, COLW1 A, COLW1 B, LABEL, NUMBER, EOF: every width before any cell.
   const std::string expected = hexBytes({0x00, 0x00, 0x02, 0x00, 0x04, 0x04}) +
+                               hexBytes({0x08, 0x00, 0x03, 0x00, 0x00, 0x00, 0x0B}) +
+                               hexBytes({0x08, 0x00, 0x03, 0x00, 0x01, 0x00, 0x0B}) +
                                hexBytes({0x0F, 0x00, 0x11, 0x00, 0x7F, 0x00, 0x00, 0x00, 0x00, 0x27, 0x20,
                                          0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x41, 0x42, 0x43, 0x00}) +
-                               hexBytes({0x08, 0x00, 0x03, 0x00, 0x00, 0x00, 0x0B}) +
                                hexBytes({0x0E, 0x00, 0x0D, 0x00, 0x42, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
                                          0x00, 0x00, 0x00, 0x4A, 0x93, 0x40}) +
-                               hexBytes({0x08, 0x00, 0x03, 0x00, 0x01, 0x00, 0x0B}) +
                                hexBytes({0x01, 0x00, 0x00, 0x00});
   const std::string file = formatLotusWorksheet(s);
   EXPECT_EQ(file.size(), 62u);
@@ -79,8 +80,12 @@ TEST(LotusWriter, EachTextBecomesALabelOrANumberWithItsFormat) {
       {"  no calc ", 1.07f, kLabel, 0},
       {"ERROR", 1.07f, kLabel, 0},
       {"/5", 1.07f, kLabel, 0},
-      // A text beginning like a number is that number.
-      {"12 PUMPS", 1.07f, 0x42, 12},
+      // Only a text that is wholly a number is one; any other keeps its words.
+      {"12 PUMPS", 1.07f, kLabel, 0},
+      {"1,000", 1.07f, kLabel, 0},
+      {"12 5", 1.07f, kLabel, 0},
+      {"1.5E3", 1.07f, 0x42, 1500},
+      {" 1.234568E+07", 1.07f, 0x00, 12345680},
       {"+5", 1.07f, 0x42, 5},
       {".5", 1.07f, 0x42, 0.5},
       {"  12.5", 1.07f, 0x42, 12.5},
@@ -103,8 +108,14 @@ TEST(LotusWriter, EachTextBecomesALabelOrANumberWithItsFormat) {
       {"0.002", 3.07f, 0x03, 0.002},
       {"0.001", 3.07f, 0x00, 0.001},
       {"999999", 3.07f, 0x03, 999999},
-      // GENERAL writes numbers as the texts they are.
-      {"12.5", 4.07f, kLabel, 0},
+      // GENERAL: a number in the worksheet's general format, so formulas of
+      // other programs can use it; a text not wholly a number stays a label.
+      {"12.5", 4.07f, 0x71, 12.5},
+      {"  1480.669", 4.07f, 0x71, 1480.669},
+      {"1800", 4.07f, 0x71, 1800},
+      {"1,000", 4.07f, kLabel, 0},
+      {"12E3 PUMPS", 4.07f, kLabel, 0},
+      {"         0", 4.07f, kLabel, 0},
       // A number too large for any worksheet stays a text.
       {"1E999", 1.07f, kLabel, 0},
   };
@@ -114,16 +125,17 @@ TEST(LotusWriter, EachTextBecomesALabelOrANumberWithItsFormat) {
     s.text(0, 0) = c.text;
     s.attr(0, 0) = c.attr;
     std::vector<Record> r = records(formatLotusWorksheet(s));
-    ASSERT_EQ(r.size(), 4u);  // BOF, the cell, COLW1, EOF
+    ASSERT_EQ(r.size(), 4u);  // BOF, COLW1, the cell, EOF
+    const Record& cell = r[2];
     if (c.formatByte == kLabel) {
-      EXPECT_EQ(r[1].opcode, 15);
-      EXPECT_EQ(r[1].body.substr(5), "'" + padCellText(c.text) + std::string(1, '\0'));
-      EXPECT_EQ(r[1].body[0], '\x7F');
+      EXPECT_EQ(cell.opcode, 15);
+      EXPECT_EQ(cell.body.substr(5), "'" + padCellText(c.text) + std::string(1, '\0'));
+      EXPECT_EQ(cell.body[0], '\x7F');
     } else {
-      EXPECT_EQ(r[1].opcode, 14);
-      ASSERT_EQ(r[1].body.size(), 13u);
-      EXPECT_EQ(static_cast<unsigned char>(r[1].body[0]), c.formatByte);
-      EXPECT_DOUBLE_EQ(bodyDouble(r[1].body), c.value);
+      EXPECT_EQ(cell.opcode, 14);
+      ASSERT_EQ(cell.body.size(), 13u);
+      EXPECT_EQ(static_cast<unsigned char>(cell.body[0]), c.formatByte);
+      EXPECT_DOUBLE_EQ(bodyDouble(cell.body), c.value);
     }
   }
 }
@@ -134,15 +146,15 @@ TEST(LotusWriter, LabelsArePaddedInTheSheetAndCutAt240InTheFile) {
   s.text(0, 1) = std::string(300, 'x');
   std::vector<Record> r = records(formatLotusWorksheet(s));
   ASSERT_EQ(r.size(), 6u);
-  EXPECT_EQ(r[1].body.substr(5), "'       ABC" + std::string(1, '\0'));
+  EXPECT_EQ(r[3].body.substr(5), "'       ABC" + std::string(1, '\0'));
   EXPECT_EQ(s.text(0, 0), "       ABC");
-  EXPECT_EQ(r[3].opcode, 15);
-  EXPECT_EQ(r[3].body.size(), 247u);
-  EXPECT_EQ(r[3].body.substr(6, 240), std::string(240, 'x'));
+  EXPECT_EQ(r[4].opcode, 15);
+  EXPECT_EQ(r[4].body.size(), 247u);
+  EXPECT_EQ(r[4].body.substr(6, 240), std::string(240, 'x'));
   EXPECT_EQ(s.text(0, 1).size(), 300u);
 }
 
-TEST(LotusWriter, OneColumnWidthPerWrittenColumnAfterItsFirstCell) {
+TEST(LotusWriter, OneColumnWidthPerWrittenColumnBeforeAnyCell) {
   Sheet s = sheetUpTo(3, 3);
   s.text(0, 2) = "top";
   s.text(1, 0) = "left";
@@ -152,9 +164,29 @@ TEST(LotusWriter, OneColumnWidthPerWrittenColumnAfterItsFirstCell) {
   std::vector<Record> r = records(formatLotusWorksheet(s));
   std::vector<int> opcodes;
   for (const Record& rec : r) opcodes.push_back(rec.opcode);
-  EXPECT_EQ(opcodes, (std::vector<int>{0, 15, 8, 15, 8, 15, 14, 1}));
+  EXPECT_EQ(opcodes, (std::vector<int>{0, 8, 8, 15, 15, 15, 14, 1}));
+  EXPECT_EQ(r[1].body, hexBytes({0x00, 0x00, 0x0B}));
   EXPECT_EQ(r[2].body, hexBytes({0x02, 0x00, 0x0B}));
-  EXPECT_EQ(r[4].body, hexBytes({0x00, 0x00, 0x0B}));
+}
+
+// A cell in column L after one in A, then one in A again: every COLW1 must
+// stand before every cell, or some readers drop the cells after it.
+TEST(LotusWriter, WidthsComeBeforeTheCellsOfFarColumns) {
+  Sheet s = sheetUpTo(1, 11);
+  s.text(0, 0) = "a";
+  s.text(0, 11) = "f";
+  s.text(1, 0) = "b";
+  const std::vector<Record> r = records(formatLotusWorksheet(s));
+  std::size_t lastWidth = 0, firstCell = r.size();
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (r[i].opcode == 8) lastWidth = i;
+    if ((r[i].opcode == 14 || r[i].opcode == 15) && firstCell == r.size()) firstCell = i;
+  }
+  EXPECT_LT(lastWidth, firstCell);
+  std::vector<std::string> labels;
+  for (const Record& rec : r)
+    if (rec.opcode == 15) labels.push_back(rec.body.substr(6, 10));
+  EXPECT_EQ(labels, (std::vector<std::string>{"         a", "         f", "         b"}));
 }
 
 TEST(LotusWriter, OnlyTheUsedExtentIsWritten) {

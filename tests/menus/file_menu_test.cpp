@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "menus/disk_errors.h"
+#include "files/lotus_bytes.h"
 #include "files/temp_dir.h"
 #include "support/faulty_file_system.h"
 #include "support/scenario.h"
@@ -157,6 +158,25 @@ TEST_F(FileMenuTest, RetrievingAMissingFileStartsANewSheetOfThatName) {
   s.keys({"/", "F", "R", "Enter", "Enter", "Space"});
   s.run();
   EXPECT_TRUE(startsWith(s.row(1), kFileMenuLine));
+}
+
+// A Lotus file read back and saved again is as small as what it holds: the
+// extents shrink after the read and no untouched cell counts as in use.
+TEST_F(FileMenuTest, ARetrievedLotusFileSavesOnlyItsCells) {
+  Scenario& s = start();
+  dir.write("LIST.TG1", "");  // so that the listing of *.TG1 finds a file
+  dir.write("ONE.WK1", testing::lotus_bytes::bof() + testing::lotus_bytes::record(0x0F, testing::lotus_bytes::cellHead(0, 0) + "'steam" + std::string(1, '\0')) +
+                           testing::lotus_bytes::eof());
+  s.keys({"/", "F", "R", "Enter"}).type("ONE.WK1").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.sheet().usedLastRow, 0);
+  EXPECT_EQ(s.sheet().usedLastCol, 0);
+  s.keys({"/", "F", "S", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace"})
+      .type("TWO.WK1")
+      .keys({"Enter"});
+  s.run();
+  // BOF, COLW1, the LABEL and EOF.
+  EXPECT_EQ(dir.read("TWO.WK1").size(), 6u + 7u + 21u + 4u);
 }
 
 TEST_F(FileMenuTest, AMissingLotusFileIsRefusedAndNotCreated) {
