@@ -43,6 +43,15 @@ seed_print() {
   printf '\003\002New York,5\n"a, b","say ""hi""",\n' >"$dir/csv.prn"
 }
 
+seed_formula() {
+  local dir=$1
+  mkdir -p "$dir"
+  # Odd first byte: formulas typed one per line.
+  printf '\001+A1*2\n+@SUM(A0..B5)/@COUNT(A0..B5)\n+H@PT(1000,900)\n+@ELEP(2400,1000,600,85)\n+@ITER(A0,A1,.001)\n+@IF(A0<B0,1,-1)\n' >"$dir/typed"
+  # Even first byte: a worksheet file with formulas that read each other.
+  printf '\000THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 0 , 0 \r\n         5\r\n\r\n 1.07 \r\n 1 , 0 \r\n  no calc \r\n+A0*2+B1\r\n 1.07 \r\n 1 , 1 \r\n  no calc \r\n+@ITER(A1,A0,.1)\r\n 1.07 \r\n-10           ,-10 \r\n' >"$dir/sheet"
+}
+
 run() {  # target name, seeding function
   echo "== fuzz $1 for ${seconds}s"
   build "$1"
@@ -61,3 +70,4 @@ run() {  # target name, seeding function
 run lotus_reader_fuzzer seed_lotus
 run native_file_fuzzer seed_native
 run print_file_fuzzer seed_print
+run formula_fuzzer seed_formula

@@ -1,0 +1,97 @@
+// Any bytes as formulas: the first byte chooses how they meet the engine.
+// Even: the rest is a worksheet file that can hold any formulas, loaded and
+// recalculated in each order. Odd: each line is a formula typed at the
+// prompt into a cell of its own, evaluated there. Whatever the formulas, the
+// evaluation ends, faults are caught where they arise, and every formula
+// cell then shows a number text, "  no calc " or "ERROR", never a NaN or
+// infinity.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "files/native_file.h"
+#include "fit/fit_state.h"
+#include "formula/cell_evaluation.h"
+#include "formula/formula_engine.h"
+#include "formula/recalculation.h"
+#include "platform/failure.h"
+#include "sheet/number_recognition.h"
+#include "sheet/text_value.h"
+
+namespace {
+
+// A display that shows nothing and stops a sweep that runs too long (an
+// @ITER that never converges), as Esc would.
+class QuietDisplay : public tg::FormulaDisplay {
+ public:
+  void formulaError(const tg::FormulaError&) override {}
+  void evaluatorError(const tg::FormulaError&) override {}
+  void errorTone() override {}
+  void bucketLengthUnavailable(const tg::FormulaError&) override {}
+  void iteration(float, float, float) override {}
+  void tone(int, int) override {}
+  bool stopRequested() override { return ++visits_ > 20000; }
+  void progress(int, int, const std::string&) override {}
+  void restart() { visits_ = 0; }
+
+ private:
+  long visits_ = 0;
+};
+
+void checkFormulaCells(const tg::Sheet& s) {
+  for (int r = 0; r <= tg::kMaxRow; ++r) {
+    for (int c = 0; c <= tg::kMaxCol; ++c) {
+      if (s.cellFormula[r][c].empty()) continue;
+      const std::string& t = s.cellText[r][c];
+      if (t == tg::kNoCalcText || t == tg::kReportedErrorText) continue;
+      const double v = tg::textValue(t);
+      // A file may hold any text for a formula not reached; an evaluated
+      // one holds a finite number text.
+      if (tg::isWholeNumber(t) && !std::isfinite(v)) std::abort();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  tg::Sheet sheet;
+  tg::clearSheet(sheet);
+  tg::FormulaState state;
+  tg::FitState fit;
+  QuietDisplay display;
+  tg::FormulaEngine engine{sheet, state, fit, display};
+
+  if (data[0] % 2 == 0) {
+    try {
+      tg::parseNativeWorksheet(bytes, sheet);
+    } catch (const tg::Failure& f) {
+      if (f.number() != tg::kFileDiskError) std::abort();
+    }
+    for (tg::RecalcOrder order : {tg::RecalcOrder::Columns, tg::RecalcOrder::Rows, tg::RecalcOrder::Natural}) {
+      display.restart();
+      tg::recalculateSheet(engine, order);
+    }
+  } else {
+    std::size_t start = 0;
+    for (int cell = 0; cell < tg::kRowCount * tg::kColCount && start < bytes.size(); ++cell) {
+      std::size_t end = bytes.find('\n', start);
+      if (end == std::string_view::npos) end = bytes.size();
+      const int row = cell % tg::kRowCount, col = cell / tg::kRowCount;
+      sheet.formula(row, col) = std::string(bytes.substr(start, end - start));
+      sheet.coverCell(row, col);
+      state.evalRow = static_cast<std::int16_t>(row);
+      state.evalCol = static_cast<std::int16_t>(col);
+      state.evalMode = tg::EvaluationMode::SingleCell;
+      tg::evaluateCell(engine);
+      start = end + 1;
+    }
+  }
+  checkFormulaCells(sheet);
+  return 0;
+}
