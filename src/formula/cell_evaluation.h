@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formula/formula_engine.h"
 
@@ -24,5 +25,11 @@ enum class EvaluationOutcome {
 // mode 0 a failure leaves "  no calc " in the cell; in the sweep modes the
 // cell keeps its text, "  no calc " or "ERROR" as the error dictates.
 EvaluationOutcome evaluateCell(FormulaEngine& e);
+
+// The call in which the last evaluation failed ("@ELEP", "H@PT": the name
+// as the formula writes it, up to its argument list), or empty when it
+// failed outside every call (a reference, a number, the arithmetic).
+// `formula` is the cell's stored formula.
+std::string failedCallName(const FormulaState& f, std::string_view formula);
 
 }  // namespace tg

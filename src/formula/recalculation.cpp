@@ -16,6 +16,7 @@ bool visitCell(FormulaEngine& e, int row, int col) {
     e.formula.evalRow = static_cast<std::int16_t>(row);
     e.formula.evalCol = static_cast<std::int16_t>(col);
     evaluateCell(e);
+    e.display.evaluated(row, col, e.formula);
   }
   return true;
 }
@@ -42,12 +43,15 @@ RecalcOrder recalcOrderOf(const Sheet& sheet) {
   return sheet.recalcOrder == 2 ? RecalcOrder::Rows : RecalcOrder::Columns;
 }
 
-bool recalculateSheet(FormulaEngine& e, RecalcOrder order) {
+RecalcEnd recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit) {
   e.formula.evalMode = order == RecalcOrder::Rows ? EvaluationMode::ByRows : EvaluationMode::ByColumns;
   e.formula.iterateAgain = false;
+  // Counted only under a limit, so an unlimited F9 never overflows the count.
+  int passes = 0;
   for (;;) {
-    if (!sweep(e)) return false;
-    if (!e.formula.iterateAgain) return true;
+    if (!sweep(e)) return RecalcEnd::Stopped;
+    if (!e.formula.iterateAgain) return RecalcEnd::Finished;
+    if (passLimit != kNoPassLimit && ++passes >= passLimit) return RecalcEnd::StillIterating;
   }
 }
 

@@ -1,9 +1,10 @@
 // F9's sweeps: every formula of the used extent evaluated once per sweep,
 // column by column or row by row, the sweep repeated while an @ITER has not
 // converged. No ordering by dependence. The display is asked before each
-// cell whether to stop (Esc) and shown the cell's progress line; the F9
-// command around it (the busy indicator, the tone, the redraw) is the
-// terminal UI's.
+// cell whether to stop (Esc), shown the cell's progress line and told how
+// each formula's evaluation ended; the F9 command around it (the busy
+// indicator, the tone, the redraw) is the terminal UI's, the batch run
+// (app/batch_run.h) is the other caller.
 #pragma once
 
 #include "formula/formula_engine.h"
@@ -16,7 +17,16 @@ enum class RecalcOrder { Columns = 1, Rows = 2 };
 // else by columns.
 RecalcOrder recalcOrderOf(const Sheet& sheet);
 
-// Returns false when the display asked to stop.
-bool recalculateSheet(FormulaEngine& e, RecalcOrder order);
+enum class RecalcEnd {
+  Finished,        // the last sweep left no @ITER asking for another
+  Stopped,         // the display asked to stop (Esc)
+  StillIterating,  // the pass limit came while an @ITER still asked for more
+};
+
+// F9 sweeps until the @ITERs agree or the user stops it.
+constexpr int kNoPassLimit = 0;
+
+// At most `passLimit` sweeps unless it is kNoPassLimit.
+RecalcEnd recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit = kNoPassLimit);
 
 }  // namespace tg

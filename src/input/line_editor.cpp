@@ -4,6 +4,7 @@
 
 #include "input/key_reader.h"
 #include "platform/key.h"
+#include "sheet/cell_entry_rules.h"
 
 namespace tg {
 
@@ -57,8 +58,9 @@ struct Editor {
   }
 
   void typeCharacter(std::uint8_t code) {
-    if (formulaRules && code == ' ') return;
-    char c = static_cast<char>(code > 96 ? code - letterShift : code);
+    const auto typed = typedCharacter(code, letterShift, formulaRules);
+    if (!typed) return;
+    const char c = *typed;
     if (position >= buffer.size()) {
       buffer.push_back(c);
     } else if (insertMode) {
