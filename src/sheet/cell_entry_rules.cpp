@@ -9,6 +9,10 @@ std::optional<char> typedCharacter(unsigned char code, int letterShift, bool for
   return static_cast<char>(code > 96 ? code - letterShift : code);
 }
 
+bool startsFormula(std::string_view text) {
+  return !text.empty() && (text[0] == '+' || text[0] == '-' || text[0] == '.');
+}
+
 std::string typedFormula(std::string_view text) {
   std::string typed;
   for (char c : text)

@@ -18,6 +18,10 @@ namespace tg {
 // a blank gives nothing.
 std::optional<char> typedCharacter(unsigned char code, int letterShift, bool formula);
 
+// A text typed on the sheet is a formula when it starts with "+", "-" or
+// "." (the keys that open the FORMULA prompt).
+bool startsFormula(std::string_view text);
+
 // A text as the FORMULA prompt takes it when typed: capitals, no blanks.
 std::string typedFormula(std::string_view text);
 
