@@ -129,7 +129,7 @@ std::string utf8FromCp437(std::string_view bytes) {
   out.reserve(bytes.size());
   for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
+    if (byte < 0x7F) {
       out.push_back(c);
     } else {
       appendUtf8(out, cp437ToUnicode(byte));

@@ -25,8 +25,9 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t ch);
 // character among them: only their pictures have bytes).
 std::optional<std::string> cp437FromUtf8(std::string_view utf8);
 
-// Bytes as UTF-8 for the host: ASCII (below 128) unchanged, the bytes above
-// as their glyphs.
+// Bytes as UTF-8 for the host: below 127 unchanged (ASCII, and control
+// characters such as line ends pass as they are), 127 and above as their
+// glyphs.
 std::string utf8FromCp437(std::string_view bytes);
 
 }  // namespace tg
