@@ -46,7 +46,7 @@ int runOnTerminal(const tg::Options& options) {
   return kCannotRun;
 }
 
-int runBatch(const tg::CommandLine& commandLine) {
+int runBatchOnHost(const tg::CommandLine& commandLine) {
   try {
     tg::FileService files(std::make_unique<tg::PosixFileSystem>(), commandLine.options.drives);
     return tg::runBatch(commandLine.batch, files, std::cout, std::cerr);
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                 << "Try 'thermogrid --help' for more information.\n";
       return kBadUsage;
     case tg::CommandLine::Action::Batch:
-      return runBatch(commandLine);
+      return runBatchOnHost(commandLine);
     case tg::CommandLine::Action::Run:
       break;
   }

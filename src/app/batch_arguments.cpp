@@ -52,19 +52,16 @@ bool wellShaped(std::string_view text) {
   return cellNameEnd(text, at, true) == text.size();
 }
 
-struct ReadRange {
-  RangeScan scan;
-  bool read = false;
-};
-
-ReadRange scanGivenRange(const std::string& text) {
-  if (!wellShaped(text)) return {};
+// The corners of a well-shaped range text, read by the range prompts' own
+// reader; nothing for any other text.
+std::optional<RangeScan> scanGivenRange(const std::string& text) {
+  if (!wellShaped(text)) return std::nullopt;
   try {
-    ReadRange r{scanRange("(" + text + ")", 1), true};
-    r.read = r.scan.error == FormulaErrorReason::None;
-    return r;
+    const RangeScan scan = scanRange("(" + text + ")", 1);
+    if (scan.error != FormulaErrorReason::None) return std::nullopt;
+    return scan;
   } catch (const EvaluationFault&) {
-    return {};  // a row number beyond 16 bits
+    return std::nullopt;  // a row number beyond 16 bits
   }
 }
 
@@ -76,36 +73,32 @@ std::optional<CellSetting> readCellSetting(std::string_view value, std::string& 
     why = "--set needs CELL=TEXT, not '" + std::string(value) + "'";
     return std::nullopt;
   }
-  CellSetting setting;
-  setting.cell = capitalised(value.substr(0, equals));
-  const ReadRange r = scanGivenRange(setting.cell);
-  if (!r.read || r.scan.twoCorners || !onSheet(r.scan.lastRow, r.scan.lastCol)) {
-    why = "--set: '" + setting.cell + "' is no cell of the sheet (A0..Y75)";
+  const std::string cell = capitalised(value.substr(0, equals));
+  const std::optional<RangeScan> scan = scanGivenRange(cell);
+  if (!scan || scan->twoCorners || !onSheet(scan->lastRow, scan->lastCol)) {
+    why = "--set: '" + cell + "' is no cell of the sheet (A0..Y75)";
     return std::nullopt;
   }
-  setting.row = r.scan.lastRow;
-  setting.col = r.scan.lastCol;
   std::optional<std::string> text = cp437FromUtf8(value.substr(equals + 1));
   if (!text) {
-    why = "--set " + setting.cell + ": the text holds a character the sheet cannot hold (a control character, or one " +
+    why = "--set " + cell + ": the text holds a character the sheet cannot hold (a control character, or one " +
           "outside code page 437)";
     return std::nullopt;
   }
-  setting.text = std::move(*text);
-  return setting;
+  return CellSetting{scan->lastRow, scan->lastCol, std::move(*text)};
 }
 
 std::optional<CellBlock> readCellRange(std::string_view value, std::string& why) {
   const std::string text = capitalised(value);
-  const ReadRange r = scanGivenRange(text);
-  if (!r.read) {
+  const std::optional<RangeScan> scan = scanGivenRange(text);
+  if (!scan) {
     why = "'" + text + "' is no cell or range (write A0 or A0..C5)";
     return std::nullopt;
   }
-  CellBlock block{r.scan.lastRow, r.scan.lastCol, r.scan.lastRow, r.scan.lastCol};
-  if (r.scan.twoCorners) {
-    block.firstRow = r.scan.firstRow;
-    block.firstCol = r.scan.firstCol;
+  CellBlock block{scan->lastRow, scan->lastCol, scan->lastRow, scan->lastCol};
+  if (scan->twoCorners) {
+    block.firstRow = scan->firstRow;
+    block.firstCol = scan->firstCol;
   }
   if (!onSheet(block.firstRow, block.firstCol) || !onSheet(block.lastRow, block.lastCol) || !block.holdsCells()) {
     why = "'" + text + "' names no cells of the sheet (corners in A0..Y75, the first above and left of the second)";

@@ -25,8 +25,6 @@ namespace tg {
 
 namespace {
 
-const std::string kErrorText = "ERROR";
-
 // What one run works on.
 struct BatchRecords {
   Sheet sheet;
@@ -103,7 +101,7 @@ bool reportOutcomes(BatchRecords& r, RecalcEnd end, int passLimit, std::ostream&
     const std::string cell = referenceText(outcome.row, outcome.col);
     if (!outcome.failure.empty()) {
       std::string& text = r.sheet.text(outcome.row, outcome.col);
-      if (text != kNoCalcText && text != kErrorText) text = kNoCalcText;
+      if (text != kNoCalcText && text != kErrorCellText) text = kNoCalcText;
       err << cell << ": " << outcome.failure << '\n';
       failed = true;
     } else if (end == RecalcEnd::StillIterating) {

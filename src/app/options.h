@@ -21,7 +21,6 @@ struct Options {
 // --set CELL=TEXT: TEXT as the entry line holds it when Enter is pressed,
 // in code page 437.
 struct CellSetting {
-  std::string cell;  // the cell's name, in capitals
   int row = 0, col = 0;
   std::string text;
 };

@@ -46,7 +46,7 @@ int formulaErrorColumn(const FormulaError& error) {
 void reportFormulaError(FormulaEngine& e) {
   FormulaState& f = e.formula;
   f.workFormula = "ERROR";  // the stored formula is not touched
-  e.sheet.text(f.evalRow, f.evalCol) = "ERROR";
+  e.sheet.text(f.evalRow, f.evalCol) = kErrorCellText;
   if (!f.formulaError) f.formulaError = {R::Error};
   e.display.formulaError(f.formulaError);
   e.sheet.recalcIndicator.clear();

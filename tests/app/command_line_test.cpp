@@ -100,7 +100,6 @@ TEST(CommandLine, BatchOptionsAreRead) {
   ASSERT_EQ(got.batch.settings.size(), std::size(settings));
   for (std::size_t i = 0; i < std::size(settings); ++i) {
     SCOPED_TRACE(settings[i].cell);
-    EXPECT_EQ(got.batch.settings[i].cell, settings[i].cell);
     EXPECT_EQ(got.batch.settings[i].row, settings[i].row);
     EXPECT_EQ(got.batch.settings[i].col, settings[i].col);
     EXPECT_EQ(got.batch.settings[i].text, settings[i].text);

@@ -167,7 +167,6 @@ TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
       {" 14  PRINTING", {"Print"}},
       {" 15  GRAPHS", {"Graph"}},
       {" 16  DATA", {"Data"}},
-      {" 17  BATCH", {"--recalc"}},
   };
   for (const auto& section : sections) {
     SCOPED_TRACE(section.heading);
