@@ -48,13 +48,12 @@ void setDrive(Options& options, std::pair<char, std::string> drive) {
 // The options that only the batch run takes; the first one given is named
 // when --recalc is missing.
 struct BatchReader {
-  CommandLine& result;
+  BatchOptions& b;
   std::string firstOption;
 
   // False with the reason in `why` when the option's value is refused.
   bool read(std::string_view name, std::string_view value, std::string& why) {
     if (firstOption.empty()) firstOption = std::string(name);
-    BatchOptions& b = result.batch;
     if (name == "--set") {
       auto setting = readCellSetting(value, why);
       if (setting) b.settings.push_back(std::move(*setting));
@@ -110,7 +109,7 @@ CommandLine checkedBatch(CommandLine result, const BatchReader& batchOptions) {
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
   CommandLine result;
-  BatchReader batchOptions{result, {}};
+  BatchReader batchOptions{result.batch, {}};
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
