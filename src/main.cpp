@@ -1,15 +1,19 @@
 // thermogrid: reads the command line, sets up the terminal and runs the
 // program. Whatever way the run ends (the exit question, a signal, a stray
-// exception) the terminal is given back before main returns.
+// exception) the terminal is given back before main returns. The batch run
+// (--recalc) never starts the terminal: it needs no console and no keys.
 #include <csignal>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/file_service.h"
 #include "platform/terminal/terminal_platform.h"
+#include "app/batch_run.h"
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/start_up.h"
@@ -18,6 +22,7 @@ namespace {
 
 constexpr int kCannotRun = 1;
 constexpr int kBadUsage = 2;
+constexpr int kBatchStopped = 4;  // the batch run met a failure nothing foresaw
 
 int runOnTerminal(const tg::Options& options) {
   std::optional<tg::TerminalPlatform> platform;
@@ -42,6 +47,16 @@ int runOnTerminal(const tg::Options& options) {
   return kCannotRun;
 }
 
+int runBatchOnHost(const tg::CommandLine& commandLine) {
+  try {
+    tg::FileService files(std::make_unique<tg::PosixFileSystem>(), commandLine.options.drives);
+    return tg::runBatch(commandLine.batch, files, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cerr << "thermogrid: stopped by an unexpected failure: " << e.what() << '\n';
+  }
+  return kBatchStopped;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,8 +75,11 @@ int main(int argc, char** argv) {
     case tg::CommandLine::Action::Error:
       std::cerr << "thermogrid: " << commandLine.error << '\n'
                 << tg::usageLine() << '\n'
+                << tg::batchUsageLine() << '\n'
                 << "Try 'thermogrid --help' for more information.\n";
       return kBadUsage;
+    case tg::CommandLine::Action::Batch:
+      return runBatchOnHost(commandLine);
     case tg::CommandLine::Action::Run:
       break;
   }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <optional>
 
+#include "app/batch_arguments.h"
+
 namespace tg {
 
 namespace {
@@ -43,6 +45,47 @@ void setDrive(Options& options, std::pair<char, std::string> drive) {
   }
 }
 
+// The options that only the batch run takes; the first one given is named
+// when --recalc is missing.
+struct BatchReader {
+  BatchOptions& b;
+  std::string firstOption;
+
+  // False with the reason in `why` when the option's value is refused.
+  bool read(std::string_view name, std::string_view value, std::string& why) {
+    if (firstOption.empty()) firstOption = std::string(name);
+    if (name == "--set") {
+      auto setting = readCellSetting(value, why);
+      if (setting) b.settings.push_back(std::move(*setting));
+      return setting.has_value();
+    }
+    if (name == "--order") {
+      auto order = readRecalcOrder(value, why);
+      if (order) b.order = *order;
+      return order.has_value();
+    }
+    if (name == "--passes") {
+      auto passes = readPassLimit(value, why);
+      if (passes) b.passLimit = *passes;
+      return passes.has_value();
+    }
+    if (name == "--save") {
+      if (value.empty()) why = "--save needs a file name";
+      b.saveName = std::string(value);
+      return !value.empty();
+    }
+    auto block = readCellRange(value, why);
+    if (!block) {
+      why = std::string(name) + ": " + why;
+      return false;
+    }
+    b.outputs.push_back({name == "--csv" ? BatchOutput::Kind::Csv : BatchOutput::Kind::Print, *block});
+    return true;
+  }
+};
+
+constexpr std::string_view kBatchOptions[] = {"--set", "--order", "--passes", "--save", "--print", "--csv"};
+
 CommandLine failed(std::string error) {
   CommandLine result;
   result.action = CommandLine::Action::Error;
@@ -50,10 +93,23 @@ CommandLine failed(std::string error) {
   return result;
 }
 
+// Which options go with --recalc, and which do not.
+CommandLine checkedBatch(CommandLine result, const BatchReader& batchOptions) {
+  const bool batch = !result.batch.file.empty();
+  if (!batch && !batchOptions.firstOption.empty()) return failed(batchOptions.firstOption + " needs --recalc FILE");
+  if (!batch || result.action != CommandLine::Action::Run) return result;
+  if (!result.options.file.empty()) return failed("--recalc names the worksheet; no other FILE may be given");
+  if (!result.options.printer.empty())
+    return failed("--printer has no use with --recalc (--print writes to standard output)");
+  result.action = CommandLine::Action::Batch;
+  return result;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
   CommandLine result;
+  BatchReader batchOptions{result.batch, {}};
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
@@ -74,6 +130,18 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       auto dest = values.read(arg, "--printer");
       if (!dest || dest->empty()) return failed("--printer needs a destination");
       result.options.printer = std::string(*dest);
+    } else if (isOption(arg, "--recalc")) {
+      auto file = values.read(arg, "--recalc");
+      if (!file || file->empty()) return failed("--recalc needs the FILE to recalculate");
+      if (!result.batch.file.empty()) return failed("only one --recalc FILE may be given");
+      result.batch.file = std::string(*file);
+    } else if (auto batchOption = std::find_if(std::begin(kBatchOptions), std::end(kBatchOptions),
+                                               [&](std::string_view name) { return isOption(arg, name); });
+               batchOption != std::end(kBatchOptions)) {
+      auto value = values.read(arg, *batchOption);
+      if (!value) return failed(std::string(*batchOption) + " needs a value");
+      std::string why;
+      if (!batchOptions.read(*batchOption, *value, why)) return failed(why);
     } else if (isOption(arg, "--drive")) {
       auto value = values.read(arg, "--drive");
       if (!value) return failed("--drive needs L=DIR");
@@ -84,19 +152,24 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
       return failed("unknown option '" + std::string(arg) + "'");
     }
   }
-  return result;
+  return checkedBatch(std::move(result), batchOptions);
 }
 
 std::string usageLine() { return "Usage: thermogrid [--printer DEST] [--drive L=DIR]... [--quiet] [FILE]"; }
 
+std::string batchUsageLine() {
+  return "       thermogrid --recalc FILE [--set CELL=TEXT]... [--order columns|rows|natural] [--passes N]\n"
+         "                  [--save OUT] [--print RANGE] [--csv RANGE]";
+}
+
 std::string versionText() { return "THERMOGRID 1.1"; }
 
 std::string helpText() {
-  return usageLine() +
+  return usageLine() + "\n" + batchUsageLine() +
          "\n"
          "THERMOGRID 1.1: a keyboard-driven spreadsheet for steam power-plant engineers,\n"
          "with steam-property and turbine-performance functions. It needs a colour\n"
-         "terminal of at least 80 x 25.\n"
+         "terminal of at least 80 x 25, except with --recalc.\n"
          "\n"
          "  --printer DEST  send printer output to the file DEST (appended), or to a\n"
          "                  command's standard input with DEST = |COMMAND\n"
@@ -107,7 +180,24 @@ std::string helpText() {
          "  --quiet         no beeps\n"
          "  --help          show this text and exit\n"
          "  --version       show the version and exit\n"
-         "  FILE            a worksheet to retrieve after the start banner\n";
+         "  FILE            a worksheet to retrieve after the start banner\n"
+         "\n"
+         "Batch run, without a terminal (--drive applies too):\n"
+         "  --recalc FILE   retrieve FILE (.TG1, .WKS, .WK1, .WK2, .PRN) and recalculate\n"
+         "                  it as F9 does\n"
+         "  --set CELL=TEXT before that, type TEXT into CELL as on the sheet: a number,\n"
+         "                  a label, or a formula when it starts with +, - or .\n"
+         "                  (may be repeated; applied in the order given)\n"
+         "  --order ORDER   sweep by columns (the default) or by rows\n"
+         "  --passes N      at most N sweeps while an @ITER asks for more (default 100)\n"
+         "  --save OUT      save the sheet as OUT, in the format of its extension\n"
+         "                  (.TG1 is added to a native name without it)\n"
+         "  --print RANGE   write RANGE to standard output as Print, Go lays it out\n"
+         "  --csv RANGE     write the values of RANGE to standard output as CSV\n"
+         "                  (--print and --csv may be repeated; RANGE is A0 or A0..C5)\n"
+         "Exit status: 0 when every formula evaluated, 1 when a formula failed (one line\n"
+         "per cell on standard error), 2 for bad usage, 3 when a file could not be\n"
+         "read or written.\n";
 }
 
 }  // namespace tg

@@ -1,9 +1,13 @@
-// Command-line options (app/command_line.h parses them).
+// Command-line options (app/command_line.h parses them): those of the
+// program on the terminal, and those of the batch run (app/batch_run.h).
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "formula/block_operations.h"
+#include "formula/recalculation.h"
 
 namespace tg {
 
@@ -12,6 +16,31 @@ struct Options {
   std::string printer;                                // --printer DEST
   std::vector<std::pair<char, std::string>> drives;   // --drive L=DIR
   std::string file;                                   // FILE, retrieved after the banner
+};
+
+// --set CELL=TEXT: TEXT as the entry line holds it when Enter is pressed,
+// in code page 437.
+struct CellSetting {
+  int row = 0, col = 0;
+  std::string text;
+};
+
+// --print RANGE or --csv RANGE; the block holds cells of the sheet.
+struct BatchOutput {
+  enum class Kind { Print, Csv };
+  Kind kind = Kind::Print;
+  CellBlock block;
+};
+
+constexpr int kDefaultPassLimit = 100;
+
+struct BatchOptions {
+  std::string file;                   // --recalc FILE
+  std::vector<CellSetting> settings;  // in the order given
+  RecalcOrder order = RecalcOrder::Columns;
+  int passLimit = kDefaultPassLimit;  // --passes N
+  std::string saveName;               // --save OUT; empty for none
+  std::vector<BatchOutput> outputs;   // in the order given
 };
 
 }  // namespace tg

@@ -46,4 +46,20 @@ bool hasEmptyBaseName(const std::string& fullName) {
   return start >= fullName.size() || fullName[start] == '.';
 }
 
+std::string capitalised(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+FileFormat formatOfGivenName(std::string_view name) { return formatOfName(capitalised(name)); }
+
+std::string givenSaveName(std::string_view name) {
+  const std::string typed = capitalised(name);
+  if (formatOfName(typed) != FileFormat::Native) return std::string(name);
+  // Save only ever appends to a native name.
+  return std::string(name) + nativeSaveName(typed).substr(typed.size());
+}
+
 }  // namespace tg

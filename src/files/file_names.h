@@ -1,8 +1,11 @@
 // File names of the File menu: joining drive, path and name, the format a
-// name's extension selects, and the extensions Save adds or changes. Pure.
+// name's extension selects, and the extensions Save adds or changes; and the
+// same rules for names given on the command line, which keep their case.
+// Pure.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tg {
 
@@ -25,5 +28,14 @@ bool hasDriveLetter(const std::string& name);
 // A name whose last part has nothing before its extension (".TG1",
 // "C:\DATA\.TG1"): what Save makes of an empty answer.
 bool hasEmptyBaseName(const std::string& fullName);
+
+// A name in capitals, as a prompt holds what is typed into it.
+std::string capitalised(std::string_view name);
+// A name given on the command line keeps its case on the disk, but selects
+// its format, and gets its ".TG1", as the same name typed at a prompt
+// would: "plant.wk1" is a Lotus worksheet, "plant.tg1" is saved as it is
+// and "plant" as "plant.TG1".
+FileFormat formatOfGivenName(std::string_view name);
+std::string givenSaveName(std::string_view name);
 
 }  // namespace tg

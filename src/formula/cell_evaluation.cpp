@@ -31,6 +31,13 @@ void readNumberLiteral(FormulaEngine& e) {
   f.scanPos = static_cast<int>(end) + 1;
 }
 
+// A formula that opens with a sign is evaluated with a "0" before it.
+bool takesLeadingZero(std::string_view formula) {
+  return !formula.empty() && (formula[0] == '-' || formula[0] == '+');
+}
+
+bool isNameCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
 bool isSteamCall(const std::string& w, std::size_t at) {
   return at + 1 < w.size() && w[at + 1] == '@' &&
          std::string_view("PTHSV").find(w[at]) != std::string_view::npos;
@@ -45,10 +52,12 @@ void walk(FormulaEngine& e) {
     const std::size_t at = static_cast<std::size_t>(f.scanPos - 1);
     const unsigned char c = static_cast<unsigned char>(f.workFormula[at]);
     if (c == '@') {
+      f.callPos = f.scanPos;
       dispatchFunction(e);
     } else if (c < '.') {
       // operators, parentheses, "," and blanks
     } else if (isSteamCall(f.workFormula, at)) {
+      f.callPos = f.scanPos;
       steamPropertyCall(e);
     } else if (c >= 'A' && c <= 'Z') {
       readFormulaReference(e);
@@ -56,6 +65,7 @@ void walk(FormulaEngine& e) {
       readNumberLiteral(e);
     }
     if (f.formulaError) return;
+    f.callPos = 0;
     ++f.scanPos;
   }
 }
@@ -108,13 +118,13 @@ EvaluationOutcome evaluateCell(FormulaEngine& e) {
   f.formulaError = {};
   f.pendingColours.clear();
   const std::string& formula = s.formula(f.evalRow, f.evalCol);
-  const bool signFirst = !formula.empty() && (formula[0] == '-' || formula[0] == '+');
   f.workFormula.clear();
-  if (signFirst) f.workFormula.push_back('0');
+  if (takesLeadingZero(formula)) f.workFormula.push_back('0');
   f.workFormula.append(formula);
   f.formulaLength = static_cast<int>(f.workFormula.size());
   f.nextSlot = 1;
   f.scanPos = 1;
+  f.callPos = 0;
 
   computeFormula(e);
 
@@ -130,11 +140,22 @@ EvaluationOutcome evaluateCell(FormulaEngine& e) {
   if (f.evalMode == EvaluationMode::SingleCell) {
     e.display.errorTone();
     cellText = kNoCalcText;
-  } else if (cellText != kReportedErrorText) {
+  } else if (cellText != kErrorCellText) {
     cellText = kNoCalcText;
   }
   return f.formulaError.is(FormulaErrorReason::EmptyCell) ? EvaluationOutcome::EmptyCell
                                                            : EvaluationOutcome::Failed;
+}
+
+std::string failedCallName(const FormulaState& f, std::string_view formula) {
+  const int index = f.callPos - 1 - (takesLeadingZero(formula) ? 1 : 0);
+  if (f.callPos < 1 || index < 0 || static_cast<std::size_t>(index) >= formula.size()) return {};
+  const auto at = static_cast<std::size_t>(index);
+  // "@NAME", or a steam call's letter, "@" and mode ("H@PT").
+  std::size_t end = at + (formula[at] == '@' ? 1 : 2);
+  if (end > formula.size()) return {};
+  while (end < formula.size() && isNameCharacter(formula[end])) ++end;
+  return std::string(formula.substr(at, end - at));
 }
 
 }  // namespace tg

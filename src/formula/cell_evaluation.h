@@ -6,13 +6,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formula/formula_engine.h"
 
 namespace tg {
 
 inline const std::string kNoCalcText = "  no calc ";
-inline const std::string kReportedErrorText = "ERROR";
 
 enum class EvaluationOutcome {
   Stored,     // the value is the cell's text
@@ -25,5 +25,11 @@ enum class EvaluationOutcome {
 // failure leaves "  no calc " in the cell on its own; in a sweep "ERROR"
 // after a reported error and "  no calc " after any other.
 EvaluationOutcome evaluateCell(FormulaEngine& e);
+
+// The call in which the last evaluation failed ("@ELEP", "H@PT": the name
+// as the formula writes it, up to its argument list), or empty when it
+// failed outside every call (a reference, a number, the arithmetic).
+// `formula` is the cell's stored formula.
+std::string failedCallName(const FormulaState& f, std::string_view formula);
 
 }  // namespace tg

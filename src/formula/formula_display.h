@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formula/formula_errors.h"
+#include "formula/formula_state.h"
 
 namespace tg {
 
@@ -33,6 +34,10 @@ class FormulaDisplay {
   virtual bool stopRequested() = 0;
   // F9: the cell about to be visited, "A12 : +A10*2" on row 3.
   virtual void progress(int row, int col, const std::string& formula) = 0;
+  // F9: the formula of (row, col) has been evaluated; the state's
+  // formulaError says whether it failed, and why. The screen has already
+  // shown what the user sees; the batch run keeps the outcome.
+  virtual void evaluated(int /*row*/, int /*col*/, const FormulaState& /*state*/) {}
 };
 
 }  // namespace tg

@@ -47,7 +47,7 @@ int formulaErrorColumn(const FormulaError& error) {
 void reportFormulaError(FormulaEngine& e) {
   FormulaState& f = e.formula;
   f.workFormula = "ERROR";  // the stored formula is not touched
-  e.sheet.text(f.evalRow, f.evalCol) = kReportedErrorText;
+  e.sheet.text(f.evalRow, f.evalCol) = kErrorCellText;
   if (!f.formulaError) f.formulaError = {R::Error};
   e.display.formulaError(f.formulaError);
   e.sheet.recalcIndicator.clear();

@@ -10,6 +10,9 @@ namespace tg {
 
 struct FormulaEngine;
 
+// What a cell shows after a reported error.
+inline const std::string kErrorCellText = "ERROR";
+
 enum class FormulaErrorReason {
   None,
   Error,                    // "ERROR": a malformed formula, a cell off the sheet

@@ -34,6 +34,10 @@ struct FormulaState {
   std::int16_t refCol = 0, refRow = 0;
   std::int16_t rangeLastCol = 0, rangeLastRow = 0;
   std::int16_t evalRow = 0, evalCol = 0;
+  // The 1-based position in workFormula of the call being evaluated (its
+  // "@", or a steam call's letter); 0 outside calls. A failure inside a
+  // call leaves it there, so the failure can name the call.
+  int callPos = 0;
   EvaluationMode evalMode = EvaluationMode::SingleCell;
   bool iterateAgain = false;  // an @ITER of this sweep has not converged
   std::vector<PendingColour> pendingColours;

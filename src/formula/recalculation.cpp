@@ -19,6 +19,7 @@ bool visitCell(FormulaEngine& e, int row, int col) {
     e.formula.evalRow = static_cast<std::int16_t>(row);
     e.formula.evalCol = static_cast<std::int16_t>(col);
     evaluateCell(e);
+    e.display.evaluated(row, col, e.formula);
   }
   return true;
 }
@@ -59,7 +60,7 @@ RecalcOrder recalcOrderOf(const Sheet& sheet) {
   }
 }
 
-RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order) {
+RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit) {
   RecalcResult result;
   e.formula.evalMode = order == RecalcOrder::Rows ? EvaluationMode::ByRows : EvaluationMode::ByColumns;
   e.formula.iterateAgain = false;
@@ -69,13 +70,19 @@ RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order) {
     cells = std::move(natural.cells);
     result.cycleWithoutIter = natural.cycleWithoutIter;
   }
+  // Counted only under a limit, so an unlimited F9 never overflows the count.
+  int passes = 0;
   for (;;) {
     const bool swept = order == RecalcOrder::Natural ? sweepInOrder(e, cells) : sweepInPlace(e);
     if (!swept) {
-      result.stopped = true;
+      result.end = RecalcEnd::Stopped;
       return result;
     }
     if (!e.formula.iterateAgain) return result;
+    if (passLimit != kNoPassLimit && ++passes >= passLimit) {
+      result.end = RecalcEnd::StillIterating;
+      return result;
+    }
   }
 }
 

@@ -2,9 +2,10 @@
 // the sweep repeated while an @ITER has not converged. By columns or by rows
 // (each cell visited where it lies, no ordering by dependence), or in the
 // natural order (each formula after the formulas it reads, natural_order.h).
-// The display is asked before each cell whether to stop (Esc) and shown the
-// cell's progress line; the F9 command around it (the busy indicator, the
-// tone, the redraw) is the terminal UI's.
+// The display is asked before each cell whether to stop (Esc), shown the
+// cell's progress line and told how each formula's evaluation ended; the F9
+// command around it (the busy indicator, the tone, the redraw) is the
+// terminal UI's, the batch run (app/batch_run.h) is the other caller.
 #pragma once
 
 #include <optional>
@@ -20,11 +21,21 @@ enum class RecalcOrder { Columns = 1, Rows = 2, Natural = 3 };
 // natural order, anything else by columns.
 RecalcOrder recalcOrderOf(const Sheet& sheet);
 
+enum class RecalcEnd {
+  Finished,        // the last sweep left no @ITER asking for another
+  Stopped,         // the display asked to stop (Esc)
+  StillIterating,  // the pass limit came while an @ITER still asked for more
+};
+
 struct RecalcResult {
-  bool stopped = false;                     // the display asked to stop
+  RecalcEnd end = RecalcEnd::Finished;
   std::optional<CellRef> cycleWithoutIter;  // natural order: a circle no @ITER closes
 };
 
-RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order);
+// F9 sweeps until the @ITERs agree or the user stops it.
+constexpr int kNoPassLimit = 0;
+
+// At most `passLimit` sweeps unless it is kNoPassLimit.
+RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit = kNoPassLimit);
 
 }  // namespace tg

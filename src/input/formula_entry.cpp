@@ -4,6 +4,7 @@
 #include "input/line_editor.h"
 #include "input/navigation.h"
 #include "screen/draw.h"
+#include "sheet/cell_entry_rules.h"
 
 namespace tg {
 
@@ -17,9 +18,7 @@ void enterFormula(Ui& ui, FormulaEngine& engine, std::string startText) {
     ui.screen.cursorCellSnapshot = s.cursorText();
     if (edit.escaped()) break;
     text = std::move(edit.text);
-    s.cursorFormula() = text;
-    s.recalcIndicator = kRecalcOn;
-    s.coverCell(s.cursorRow, s.cursorCol);
+    storeFormula(s, s.cursorRow, s.cursorCol, text);
     // An erased formula leaves its last value behind as a constant.
     if (text.empty()) break;
     engine.formula.evalRow = s.cursorRow;

@@ -4,6 +4,7 @@
 
 #include "input/key_reader.h"
 #include "platform/key.h"
+#include "sheet/cell_entry_rules.h"
 
 namespace tg {
 
@@ -57,14 +58,15 @@ struct Editor {
   }
 
   void typeCharacter(std::uint8_t code) {
-    if (formulaRules && code == ' ') return;
     // Prompts take text: a control character (Ctrl-A, Tab, ...) would enter
     // names and labels as the pictures of its code.
     if (code < ' ') {
       ui.platform.beep();
       return;
     }
-    char c = static_cast<char>(code > 96 ? code - letterShift : code);
+    const auto typed = typedCharacter(code, letterShift, formulaRules);
+    if (!typed) return;
+    const char c = *typed;
     if (position >= buffer.size()) {
       buffer.push_back(c);
     } else if (insertMode) {

@@ -1,16 +1,14 @@
-// The File menu and its commands. The formats live in files/ (native_file,
-// lotus_reader, lotus_writer, print_file), names and their extensions in
-// files/file_names; the messages of failed disk operations in disk_errors;
-// the host's files behind the FileService.
+// The File menu and its commands. Reading and writing a worksheet by its
+// format is files/worksheet_files' job (the formats live beside it), names
+// and their extensions are in files/file_names; the messages of failed disk
+// operations in disk_errors; the host's files behind the FileService.
 #include "menus/file_menu.h"
 
 #include <algorithm>
 
 #include "files/file_names.h"
-#include "files/lotus_reader.h"
 #include "files/lotus_writer.h"
-#include "files/native_file.h"
-#include "files/print_file.h"
+#include "files/worksheet_files.h"
 #include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
@@ -78,28 +76,9 @@ void listFiles(FileCommand& c) {
   showListing(c.ui.console, c.service.listFiles(directory + f.fileListPattern));
 }
 
-// After a Lotus read, whatever it stored counts: the whole sheet, shrunk.
-void coverLotusCells(Sheet& s) {
-  s.usedLastRow = kMaxRow;
-  s.usedLastCol = kMaxCol;
-  shrinkUsedExtents(s);
-}
-
 void showLotusRefusal(Ui& ui, const std::string& fullName) {
   ui.console.writeAt(3, 1, fullName + " NOT a Lotus File ! " + kPressAnyKey);  // cut to the row
   waitForKey(ui);
-}
-
-void retrieveLotus(FileCommand& c, const std::string& fullName) {
-  LotusRead result;
-  try {
-    result = readLotusWorksheet(c.service, fullName, c.ui.sheet, kMaxRow, kMaxCol);
-  } catch (const Failure&) {
-    coverLotusCells(c.ui.sheet);
-    throw;
-  }
-  coverLotusCells(c.ui.sheet);
-  if (result == LotusRead::Refused) showLotusRefusal(c.ui, fullName);
 }
 
 // A typed name that starts with a drive letter is taken as it is.
@@ -137,22 +116,11 @@ void retrieveNamed(FileCommand& c, const std::string& typed) {
   FileState& f = c.files;
   const std::string fullName = fullNameOf(f, typed);
   showWait(c.ui.console);
-  clearSheet(c.ui.sheet);
   f.currentFileName = fullName;
-  PrintFileRead notRead;
-  switch (formatOfName(fullName)) {
-    case FileFormat::Lotus:
-      retrieveLotus(c, fullName);
-      break;
-    case FileFormat::PrintFile:
-      notRead = readPrintFile(c.service, fullName, c.ui.sheet);
-      break;
-    case FileFormat::Native:
-      readNativeWorksheet(c.service, fullName, c.ui.sheet);
-      break;
-  }
+  const WorksheetRead read = readWorksheet(c.service, fullName, formatOfName(fullName), c.ui.sheet);
+  if (read.lotusRefused) showLotusRefusal(c.ui, fullName);
   redrawScreen(c.ui);
-  reportCellsNotRead(c.ui, notRead);
+  reportCellsNotRead(c.ui, read.printFile);
 }
 
 Next retrieve(FileCommand& c) {
@@ -203,24 +171,18 @@ Next save(FileCommand& c) {
     return Next::Sheet;
   }
   shrinkUsedExtents(sheet);
-  switch (formatOfName(fullName)) {
+  const FileFormat format = formatOfName(fullName);
+  if (format == FileFormat::Native) f.currentFileName = nativeSaveName(fullName);
+  writeWorksheet(c.service, f.currentFileName, format, sheet);
+  switch (format) {
     case FileFormat::Lotus:
-      if (hasEmptyBaseName(fullName)) throw Failure(kBadFileName, "no name before the extension");
-      writeLotusWorksheet(c.service, fullName, sheet);
       redrawScreen(c.ui);
       return Next::Sheet;
     case FileFormat::PrintFile:
-      if (hasEmptyBaseName(fullName)) throw Failure(kBadFileName, "no name before the extension");
-      writePrintFile(c.service, fullName, sheet);
       return Next::MainMenu;
     case FileFormat::Native:
       break;
   }
-  f.currentFileName = nativeSaveName(fullName);
-  // An empty answer would make a hidden file of the extension alone; a DOS
-  // name needs something before its extension.
-  if (hasEmptyBaseName(f.currentFileName)) throw Failure(kBadFileName, "no name before the extension");
-  writeNativeWorksheet(c.service, f.currentFileName, sheet);
   return Next::Sheet;
 }
 
@@ -318,9 +280,7 @@ MenuResult fileMenu(Ui& ui, FileState& files, FileService& service) {
 
 void retrieveStartFile(Ui& ui, FileState& files, FileService& service, const std::string& name) {
   // As if typed at the prompt, which turns letters into capitals.
-  std::string typed = name;
-  for (char& ch : typed)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+  const std::string typed = capitalised(name);
   files.enteredFileName = typed;
   FileCommand c{ui, files, service};
   try {

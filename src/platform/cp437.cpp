@@ -66,4 +66,76 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t ch) {
   return it->second;
 }
 
+namespace {
+
+// One character from the front of `in`, which it leaves behind; nothing for
+// a byte sequence that is no character (stray continuation, overlong form,
+// surrogate, beyond U+10FFFF, cut short).
+std::optional<char32_t> nextCharacter(std::string_view& in) {
+  const auto lead = static_cast<unsigned char>(in[0]);
+  int length = 1;
+  char32_t ch = lead;
+  char32_t least = 0;
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, ch = lead & 0x07, least = 0x10000;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, ch = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, ch = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0x80) {
+    return std::nullopt;
+  }
+  if (in.size() < static_cast<std::size_t>(length)) return std::nullopt;
+  for (int i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(in[static_cast<std::size_t>(i)]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    ch = (ch << 6) | (next & 0x3F);
+  }
+  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
+  in.remove_prefix(static_cast<std::size_t>(length));
+  return ch;
+}
+
+void appendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out.push_back(static_cast<char>(ch));
+  } else if (ch < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  } else {
+    // Every glyph of the table lies in the Basic Multilingual Plane.
+    out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> cp437FromUtf8(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    const std::optional<char32_t> ch = nextCharacter(utf8);
+    if (!ch) return std::nullopt;
+    const std::optional<std::uint8_t> byte = unicodeToCp437(*ch);
+    if (!byte) return std::nullopt;
+    out.push_back(static_cast<char>(*byte));
+  }
+  return out;
+}
+
+std::string utf8FromCp437(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x7F) {
+      out.push_back(c);
+    } else {
+      appendUtf8(out, cp437ToUnicode(byte));
+    }
+  }
+  return out;
+}
+
 }  // namespace tg

@@ -1,11 +1,14 @@
 // Code page 437, the character set of the console pages, against Unicode.
 // One forward table gives the glyph of every byte; the reverse lookup is
 // derived from it. Used by the terminal (bytes shown as Unicode, typed
-// Unicode taken back as bytes) and by anything else that shows pages.
+// Unicode taken back as bytes), by anything else that shows pages, and by
+// the batch run, whose arguments come and whose output goes as UTF-8.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace tg {
 
@@ -16,5 +19,15 @@ char32_t cp437ToUnicode(std::uint8_t byte);
 // The byte whose glyph is `ch`, if code page 437 has one. Byte 0 has no
 // glyph of its own, so a space always comes back as 32.
 std::optional<std::uint8_t> unicodeToCp437(char32_t ch);
+
+// UTF-8 text as the bytes whose glyphs it spells; nothing when it is not
+// well-formed UTF-8 or holds a character without a byte (a control
+// character among them: only their pictures have bytes).
+std::optional<std::string> cp437FromUtf8(std::string_view utf8);
+
+// Bytes as UTF-8 for the host: below 127 unchanged (ASCII, and control
+// characters such as line ends pass as they are), 127 and above as their
+// glyphs.
+std::string utf8FromCp437(std::string_view bytes);
 
 }  // namespace tg

@@ -75,10 +75,124 @@ TEST(CommandLine, MistakesAreRefusedWithAReason) {
   }
 }
 
+TEST(CommandLine, BatchOptionsAreRead) {
+  CommandLine got = parse({"--recalc", "plant.tg1"});
+  ASSERT_EQ(got.action, Action::Batch) << got.error;
+  EXPECT_EQ(got.batch.file, "plant.tg1");
+  EXPECT_TRUE(got.batch.settings.empty());
+  EXPECT_EQ(got.batch.order, RecalcOrder::Columns);
+  EXPECT_EQ(got.batch.passLimit, 100);
+  EXPECT_EQ(got.batch.saveName, "");
+  EXPECT_TRUE(got.batch.outputs.empty());
+
+  got = parse({"--set", "b2=1800", "--recalc=P.TG1", "--set=C3=+B2*2", "--set", "A0=", "--set", "Y75=x=y",
+               "--set", "D1=\xC2\xB0" "F", "--order", "rows", "--passes=7", "--save", "OUT.WK1", "--drive", "d=/x",
+               "--quiet"});
+  ASSERT_EQ(got.action, Action::Batch) << got.error;
+  EXPECT_EQ(got.batch.file, "P.TG1");
+  const struct {
+    const char* cell;
+    int row, col;
+    const char* text;
+  } settings[] = {
+      {"B2", 2, 1, "1800"}, {"C3", 3, 2, "+B2*2"}, {"A0", 0, 0, ""}, {"Y75", 75, 24, "x=y"}, {"D1", 1, 3, "\xF8" "F"},
+  };
+  ASSERT_EQ(got.batch.settings.size(), std::size(settings));
+  for (std::size_t i = 0; i < std::size(settings); ++i) {
+    SCOPED_TRACE(settings[i].cell);
+    EXPECT_EQ(got.batch.settings[i].row, settings[i].row);
+    EXPECT_EQ(got.batch.settings[i].col, settings[i].col);
+    EXPECT_EQ(got.batch.settings[i].text, settings[i].text);
+  }
+  EXPECT_EQ(got.batch.order, RecalcOrder::Rows);
+  EXPECT_EQ(got.batch.passLimit, 7);
+  EXPECT_EQ(got.batch.saveName, "OUT.WK1");
+  EXPECT_EQ(got.options.drives, (Drives{{'D', "/x"}}));
+  EXPECT_EQ(parse({"--recalc", "P", "--help"}).action, Action::Help);
+}
+
+TEST(CommandLine, BatchRangesAreReadAsTheRangePromptsReadThem) {
+  const struct {
+    const char* range;
+    CellBlock block;
+  } cases[] = {
+      {"A0..C5", {0, 0, 5, 2}}, {"a0..c5", {0, 0, 5, 2}}, {"B1.D2", {1, 1, 2, 3}}, {"B1,D2", {1, 1, 2, 3}},
+      {"A0..5", {0, 0, 5, 0}},  {"Y75", {75, 24, 75, 24}}, {"C3..C3", {3, 2, 3, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.range);
+    CommandLine got = parse({"--recalc", "P", "--print", c.range, "--csv", c.range});
+    ASSERT_EQ(got.action, Action::Batch) << got.error;
+    ASSERT_EQ(got.batch.outputs.size(), 2u);
+    EXPECT_EQ(got.batch.outputs[0].kind, BatchOutput::Kind::Print);
+    EXPECT_EQ(got.batch.outputs[1].kind, BatchOutput::Kind::Csv);
+    for (const BatchOutput& output : got.batch.outputs) {
+      EXPECT_EQ(output.block.firstRow, c.block.firstRow);
+      EXPECT_EQ(output.block.firstCol, c.block.firstCol);
+      EXPECT_EQ(output.block.lastRow, c.block.lastRow);
+      EXPECT_EQ(output.block.lastCol, c.block.lastCol);
+    }
+  }
+}
+
+TEST(CommandLine, BatchMistakesAreRefusedWithAReason) {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* reason;  // a part of the message
+  } cases[] = {
+      // options that need --recalc, and those that do not go with it
+      {{"--set", "A0=1"}, "--set needs --recalc FILE"},
+      {{"P.TG1", "--csv", "A0"}, "--csv needs --recalc FILE"},
+      {{"--recalc"}, "--recalc needs the FILE"},
+      {{"--recalc="}, "--recalc needs the FILE"},
+      {{"--recalc", "a", "--recalc", "b"}, "only one --recalc"},
+      {{"--recalc", "a", "b.tg1"}, "no other FILE"},
+      {{"--recalc", "a", "--printer", "p"}, "--printer has no use"},
+      {{"--recalc", "a", "--set"}, "--set needs a value"},
+      // cells and texts
+      {{"--recalc", "a", "--set", "A0"}, "CELL=TEXT"},
+      {{"--recalc", "a", "--set", "=1"}, "no cell"},
+      {{"--recalc", "a", "--set", "Z0=1"}, "'Z0' is no cell"},
+      {{"--recalc", "a", "--set", "A76=1"}, "'A76' is no cell"},
+      {{"--recalc", "a", "--set", "A0..B2=1"}, "no cell"},
+      {{"--recalc", "a", "--set", "B2X=1"}, "no cell"},
+      {{"--recalc", "a", "--set", "A99999=1"}, "no cell"},
+      {{"--recalc", "a", "--set", "A0=tab\there"}, "cannot hold"},
+      {{"--recalc", "a", "--set", "A0=\xFF"}, "cannot hold"},
+      {{"--recalc", "a", "--set", "A0=\xE2\x82\xAC"}, "cannot hold"},  // the euro sign
+      // ranges
+      {{"--recalc", "a", "--print", "C5..A1"}, "names no cells"},
+      {{"--recalc", "a", "--csv", "A0..Z3"}, "names no cells"},
+      {{"--recalc", "a", "--csv", "A80"}, "names no cells"},
+      {{"--recalc", "a", "--csv", ""}, "no cell or range"},
+      {{"--recalc", "a", "--csv", "A"}, "no cell or range"},
+      {{"--recalc", "a", "--csv", "A0...B1"}, "no cell or range"},
+      {{"--recalc", "a", "--csv", "A0..B1X"}, "no cell or range"},
+      {{"--recalc", "a", "--csv", "A99999"}, "no cell or range"},
+      // order, passes, save
+      {{"--recalc", "a", "--order", "diagonal"}, "--order takes columns, rows"},
+      {{"--recalc", "a", "--order", "ROWS"}, "--order takes"},
+      {{"--recalc", "a", "--passes", "0"}, "--passes needs"},
+      {{"--recalc", "a", "--passes", "-1"}, "--passes needs"},
+      {{"--recalc", "a", "--passes", "+3"}, "--passes needs"},
+      {{"--recalc", "a", "--passes", "1.5"}, "--passes needs"},
+      {{"--recalc", "a", "--passes", "99999999999"}, "--passes needs"},
+      {{"--recalc", "a", "--save="}, "--save needs"},
+      {{"--recalc", "a", "--savex", "b"}, "unknown option"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    CommandLine got = parse(c.args);
+    EXPECT_EQ(got.action, Action::Error);
+    EXPECT_NE(got.error.find(c.reason), std::string::npos) << got.error;
+  }
+}
+
 TEST(CommandLine, Texts) {
   EXPECT_EQ(versionText(), "THERMOGRID 1.1");
   EXPECT_EQ(usageLine(), "Usage: thermogrid [--printer DEST] [--drive L=DIR]... [--quiet] [FILE]");
-  EXPECT_EQ(helpText().rfind(usageLine() + "\n", 0), 0u);
+  EXPECT_EQ(helpText().rfind(usageLine() + "\n" + batchUsageLine() + "\n", 0), 0u);
+  EXPECT_EQ(batchUsageLine().rfind("       thermogrid --recalc FILE [--set CELL=TEXT]...", 0), 0u);
 }
 
 }  // namespace

@@ -73,5 +73,27 @@ TEST(FileNames, DriveLetterIsTheSecondCharacterColon) {
   EXPECT_FALSE(hasDriveLetter("B"));
 }
 
+TEST(FileNames, AGivenNameKeepsItsCaseButChoosesAsTypedInCapitals) {
+  const struct {
+    const char* given;
+    FileFormat format;
+    const char* saved;
+  } cases[] = {
+      {"plant.tg1", FileFormat::Native, "plant.tg1"},
+      {"plant", FileFormat::Native, "plant.TG1"},
+      {"plant.txt", FileFormat::Native, "plant.txt.TG1"},
+      {"Plant.Wk1", FileFormat::Lotus, "Plant.Wk1"},
+      {"plant.wks", FileFormat::Lotus, "plant.wks"},
+      {"/data/Plant.prn", FileFormat::PrintFile, "/data/Plant.prn"},
+      {"PLANT.TG1", FileFormat::Native, "PLANT.TG1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    EXPECT_EQ(formatOfGivenName(c.given), c.format);
+    EXPECT_EQ(givenSaveName(c.given), c.saved);
+  }
+  EXPECT_EQ(capitalised("c:\\data\\plant-1.tg1"), "C:\\DATA\\PLANT-1.TG1");
+}
+
 }  // namespace
 }  // namespace tg

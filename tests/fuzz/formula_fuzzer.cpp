@@ -46,7 +46,7 @@ void checkFormulaCells(const tg::Sheet& s) {
     for (int c = 0; c <= tg::kMaxCol; ++c) {
       if (s.cellFormula[r][c].empty()) continue;
       const std::string& t = s.cellText[r][c];
-      if (t == tg::kNoCalcText || t == tg::kReportedErrorText) continue;
+      if (t == tg::kNoCalcText || t == tg::kErrorCellText) continue;
       const double v = tg::textValue(t);
       // A file may hold any text for a formula not reached; an evaluated
       // one holds a finite number text.

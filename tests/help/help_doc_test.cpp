@@ -164,7 +164,6 @@ TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
   } sections[] = {
       {" 15  GRAPHS", {"Graph"}},
       {" 16  DATA", {"Data"}},
-      {" 17  BATCH", {"--recalc"}},
   };
   for (const auto& section : sections) {
     SCOPED_TRACE(section.heading);

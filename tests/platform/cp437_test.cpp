@@ -102,5 +102,35 @@ TEST(Cp437, ReverseLookup) {
   }
 }
 
+// Text on its way between the sheet and the host (the batch run's
+// arguments and output).
+TEST(Cp437, BytesGoToUtf8AndComeBack) {
+  std::string every;
+  for (int byte = 0x20; byte < 256; ++byte) every.push_back(static_cast<char>(byte));
+  const std::string utf8 = utf8FromCp437(every);
+  EXPECT_EQ(cp437FromUtf8(utf8), every);
+  EXPECT_EQ(utf8FromCp437("Total 5\r\n"), "Total 5\r\n");
+  EXPECT_EQ(utf8FromCp437("\x7F"), "\xE2\x8C\x82");  // a house, not a delete
+  EXPECT_EQ(utf8FromCp437("\xF8" "F"), "\xC2\xB0" "F");          // degrees
+  EXPECT_EQ(utf8FromCp437("\xC9\xCD"), "\xE2\x95\x94\xE2\x95\x90");  // the frame's corner and line
+  EXPECT_EQ(cp437FromUtf8("\xE2\x98\xBA"), "\x01");                 // a smiley is byte 1
+}
+
+TEST(Cp437, TextThatHasNoBytesIsRefused) {
+  const char* refused[] = {
+      "tab\there", "line\nend", "\x7F",    // control characters
+      "\xE2\x82\xAC",                      // the euro sign
+      "\xF0\x9F\x98\x80",                  // beyond the Basic Multilingual Plane
+      "\xFF", "\xC2", "\x80", "\xC0\xB0",  // no UTF-8: a stray byte, cut short, overlong
+      "\xED\xA0\x80",                      // a surrogate
+      "\xF4\x90\x80\x80",                  // beyond U+10FFFF
+  };
+  for (const char* text : refused) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+    EXPECT_EQ(cp437FromUtf8(text), std::nullopt);
+  }
+  EXPECT_EQ(cp437FromUtf8(""), "");
+}
+
 }  // namespace
 }  // namespace tg

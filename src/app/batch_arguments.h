@@ -1,0 +1,29 @@
+// The values of the batch run's options read from their text: a cell and
+// what is typed into it (--set), a range (--print, --csv), the
+// recalculation order (--order) and the pass limit (--passes). Each gives
+// the value, or nothing with the reason in `why` for the usage message.
+// Which options go together is command_line.cpp's job.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+
+namespace tg {
+
+// CELL=TEXT: a cell of the sheet (A0..Y75, letters in either case) and a
+// text given as UTF-8, every character one that code page 437 has.
+std::optional<CellSetting> readCellSetting(std::string_view value, std::string& why);
+
+// A cell or a range as the range prompts read it (A0..C5, A0.C5, A0,C5,
+// A0..5, letters in either case), naming at least one cell of the sheet.
+std::optional<CellBlock> readCellRange(std::string_view value, std::string& why);
+
+std::optional<RecalcOrder> readRecalcOrder(std::string_view value, std::string& why);
+
+// A whole number of sweeps, at least 1.
+std::optional<int> readPassLimit(std::string_view value, std::string& why);
+
+}  // namespace tg

@@ -1,0 +1,183 @@
+#include "app/batch_run.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/batch_display.h"
+#include "files/csv_values.h"
+#include "files/file_names.h"
+#include "files/file_state.h"
+#include "files/worksheet_files.h"
+#include "fit/fit_state.h"
+#include "formula/cell_evaluation.h"
+#include "formula/formula_engine.h"
+#include "formula/formula_state.h"
+#include "formula/recalculation.h"
+#include "menus/disk_errors.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "print/range_printout.h"
+#include "sheet/cell_entry_rules.h"
+#include "sheet/cell_names.h"
+
+namespace tg {
+
+namespace {
+
+// What one run works on.
+struct BatchRecords {
+  Sheet sheet;
+  FormulaState formula;
+  FitState fit;  // never fitted: @CURVE finds no curve, as after a fresh start
+  BatchDisplay display{sheet};
+  FormulaEngine engine{sheet, formula, fit, display};
+};
+
+std::string collapsedBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out.push_back(c);
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// "NAME: " and the File menu's message for the failure, with the host's
+// reason when the failure carries one.
+std::string fileMessage(const std::string& name, const Failure& failure) {
+  FileState names;
+  names.currentFileName = name;
+  std::string text = name + ": " + collapsedBlanks(diskErrorMessage(failure.number(), names));
+  const std::string detail = failure.what();
+  if (detail != Failure(failure.number()).what()) text += " (" + detail + ")";
+  return text;
+}
+
+// FILE read as Retrieve reads it; the message when it could not be read
+// whole.
+std::optional<std::string> load(FileService& files, const std::string& name, Sheet& sheet) {
+  try {
+    const WorksheetRead read = readWorksheet(files, name, formatOfGivenName(name), sheet);
+    if (read.lotusRefused) {
+      files.hostPath(name, true);  // a missing file is told as missing
+      return name + ": NOT a Lotus File !";
+    }
+    const PrintFileRead& dropped = read.printFile;
+    if (dropped.droppedLines > 0 || dropped.droppedFields > 0)
+      return name + ": " + std::to_string(dropped.droppedLines) + " lines below row 75 and " +
+             std::to_string(dropped.droppedFields) + " fields right of column Y do not fit on the sheet";
+  } catch (const Failure& failure) {
+    return fileMessage(name, failure);
+  }
+  return std::nullopt;
+}
+
+// As typing the text on the sheet and pressing Enter: a formula is stored
+// and evaluated at once on its own, as the FORMULA prompt does; anything
+// else is a label or number entry.
+void typeIntoCell(FormulaEngine& e, const CellSetting& setting) {
+  if (!startsFormula(setting.text)) {
+    storeLabelOrNumber(e.sheet, setting.row, setting.col, setting.text);
+    return;
+  }
+  storeFormula(e.sheet, setting.row, setting.col, typedFormula(setting.text));
+  e.formula.evalRow = static_cast<std::int16_t>(setting.row);
+  e.formula.evalCol = static_cast<std::int16_t>(setting.col);
+  e.formula.evalMode = EvaluationMode::SingleCell;
+  evaluateCell(e);
+}
+
+std::string passesText(int passes) { return std::to_string(passes) + (passes == 1 ? " pass" : " passes"); }
+
+// One line per cell whose formula failed, or (at the pass limit) whose
+// @ITER still asked for more. A failed cell never keeps a value from an
+// earlier evaluation: it shows "  no calc " unless it shows ERROR. Returns
+// whether anything failed.
+bool reportOutcomes(BatchRecords& r, RecalcEnd end, int passLimit, std::ostream& err) {
+  bool failed = false, namedIteration = false;
+  for (const CellOutcome& outcome : r.display.outcomes()) {
+    const std::string cell = referenceText(outcome.row, outcome.col);
+    if (!outcome.failure.empty()) {
+      err << cell << ": " << outcome.failure << '\n';
+      failed = true;
+    } else if (end == RecalcEnd::StillIterating) {
+      err << cell << ": @ITER has not converged after " << passesText(passLimit) << '\n';
+      namedIteration = true;
+    }
+  }
+  if (end == RecalcEnd::StillIterating && !namedIteration)
+    err << "thermogrid: the sheet was still iterating after " << passesText(passLimit) << '\n';
+  return failed || end == RecalcEnd::StillIterating;
+}
+
+// OUT written as Save writes it: the used extent shrunk, the format by the
+// extension, ".TG1" added to a native name.
+std::optional<std::string> save(FileService& files, const std::string& given, Sheet& sheet) {
+  const std::string name = givenSaveName(given);
+  try {
+    shrinkUsedExtents(sheet);
+    writeWorksheet(files, name, formatOfGivenName(given), sheet);
+  } catch (const Failure& failure) {
+    return fileMessage(name, failure);
+  }
+  return std::nullopt;
+}
+
+// Print, Go's layout of the range: the cells' lines alone, without the
+// title lines or setup codes, and without the paper-width question.
+std::string printedRange(const Sheet& sheet, const CellBlock& block) {
+  PrintSettings range;
+  range.printFirstRow = static_cast<std::int16_t>(block.firstRow);
+  range.printFirstCol = static_cast<std::int16_t>(block.firstCol);
+  range.printLastRow = static_cast<std::int16_t>(block.lastRow);
+  range.printLastCol = static_cast<std::int16_t>(block.lastCol);
+  std::string text;
+  for (const std::string& piece : rangePrintout(sheet, range, block.colCount()).pieces) text += piece;
+  return text;
+}
+
+std::string outputText(const Sheet& sheet, const std::vector<BatchOutput>& outputs) {
+  std::string text;
+  for (const BatchOutput& output : outputs)
+    text += output.kind == BatchOutput::Kind::Csv ? formatCsvValues(sheet, output.block)
+                                                  : printedRange(sheet, output.block);
+  return utf8FromCp437(text);
+}
+
+}  // namespace
+
+int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, std::ostream& err) {
+  auto records = std::make_unique<BatchRecords>();
+  BatchRecords& r = *records;
+  if (auto problem = load(files, batch.file, r.sheet)) {
+    err << "thermogrid: cannot read " << *problem << '\n';
+    return kBatchFileFailed;
+  }
+  for (const CellSetting& setting : batch.settings) typeIntoCell(r.engine, setting);
+  const RecalcResult result = recalculateSheet(r.engine, batch.order, batch.passLimit);
+  r.sheet.recalcIndicator = kBlankCellText;  // as F9 leaves it
+  if (result.cycleWithoutIter)
+    err << "thermogrid: " << referenceText(result.cycleWithoutIter->row, result.cycleWithoutIter->col)
+        << " reads itself through other cells without @ITER: swept by columns\n";
+  const bool failed = reportOutcomes(r, result.end, batch.passLimit, err);
+
+  if (!batch.saveName.empty()) {
+    if (auto problem = save(files, batch.saveName, r.sheet)) {
+      err << "thermogrid: cannot save " << *problem << '\n';
+      return kBatchFileFailed;
+    }
+  }
+  if (!batch.outputs.empty()) {
+    out << outputText(r.sheet, batch.outputs);
+    out.flush();
+    if (!out) {
+      err << "thermogrid: standard output could not be written\n";
+      return kBatchFileFailed;
+    }
+  }
+  return failed ? kBatchFormulaFailed : kBatchSucceeded;
+}
+
+}  // namespace tg

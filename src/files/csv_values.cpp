@@ -1,0 +1,65 @@
+#include "files/csv_values.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/failure.h"
+#include "sheet/number_recognition.h"
+#include "sheet/text_value.h"
+
+namespace tg {
+
+namespace {
+
+constexpr const char* kRecordEnd = "\r\n";
+
+std::string quotedIfNeeded(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  return out + "\"";
+}
+
+std::string shortestNumber(double value) {
+  if (value == 0) value = 0;  // -0 is written as 0
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string_view withoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string csvValue(const std::string& text, float attr) {
+  if (attrFormat(attr) == kFormatHide) return {};
+  if (readsAsNumber(text)) {
+    const double value = textValue(text);
+    // Past even double precision (1E400) a number shows as typed.
+    if (std::isfinite(value)) return shortestNumber(value);
+  }
+  return quotedIfNeeded(withoutBlanks(text));
+}
+
+std::string formatCsvValues(const Sheet& sheet, const CellBlock& block) {
+  if (block.holdsCells() && (!onSheet(block.firstRow, block.firstCol) || !onSheet(block.lastRow, block.lastCol)))
+    throw Failure(failures::kSubscriptOutOfRange, "CSV block outside the sheet");
+  std::string out;
+  for (int r = block.firstRow; r <= block.lastRow; ++r) {
+    for (int c = block.firstCol; c <= block.lastCol; ++c) {
+      if (c > block.firstCol) out.push_back(',');
+      out += csvValue(sheet.cellText[r][c], sheet.cellAttr[r][c]);
+    }
+    out += kRecordEnd;
+  }
+  return out;
+}
+
+}  // namespace tg

@@ -1,0 +1,34 @@
+// Worksheets read and written by format, as Retrieve and Save do it: the
+// native file, the Lotus worksheet and the print file. The File menu
+// (menus/file_menu.cpp) and the batch run (app/batch_run.cpp) share these
+// two roads; the formats themselves are in native_file, lotus_reader,
+// lotus_writer and print_file, the rules of names in file_names.
+#pragma once
+
+#include <string>
+
+#include "files/file_names.h"
+#include "files/print_file.h"
+#include "platform/file_service.h"
+#include "sheet/sheet.h"
+
+namespace tg {
+
+struct WorksheetRead {
+  bool lotusRefused = false;  // a Lotus name whose file is no Lotus worksheet, or no file
+  PrintFileRead printFile;    // what a print file held beyond the sheet's edges
+};
+
+// Retrieve's read. The sheet is emptied first, so a file that cannot be
+// read leaves an empty sheet (or what a damaged file gave before the
+// damage). A Lotus read ends with the used extent shrunk to the cells it
+// stored, also when it fails; a print file is read from the cursor cell.
+// A failing file throws its Failure (FileErrorCode).
+WorksheetRead readWorksheet(FileService& files, const std::string& fullName, FileFormat format, Sheet& sheet);
+
+// Save's write of the used extent as it stands, under `fullName` exactly
+// (the caller has given a native name its ".TG1"). A name with nothing
+// before its extension fails with 64.
+void writeWorksheet(FileService& files, const std::string& fullName, FileFormat format, Sheet& sheet);
+
+}  // namespace tg

@@ -1,0 +1,42 @@
+#include "sheet/cell_entry_rules.h"
+
+#include "sheet/number_recognition.h"
+
+namespace tg {
+
+std::optional<char> typedCharacter(unsigned char code, int letterShift, bool formula) {
+  if (formula && code == ' ') return std::nullopt;
+  return static_cast<char>(code > 96 ? code - letterShift : code);
+}
+
+bool startsFormula(std::string_view text) {
+  return !text.empty() && (text[0] == '+' || text[0] == '-' || text[0] == '.');
+}
+
+std::string typedFormula(std::string_view text) {
+  std::string typed;
+  for (char c : text)
+    if (auto shown = typedCharacter(static_cast<unsigned char>(c), 32, true)) typed.push_back(*shown);
+  return typed;
+}
+
+bool keepsNumberFormat(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos || readsAsNumber(text);
+}
+
+void storeLabelOrNumber(Sheet& s, int row, int col, const std::string& text) {
+  s.coverCell(row, col);
+  s.formula(row, col).clear();
+  s.recalcIndicator = kRecalcOn;
+  s.text(row, col) = padCellText(text);
+  float& attr = s.attr(row, col);
+  if (attrFormat(attr) != kFormatHide && !keepsNumberFormat(s.text(row, col))) attr = withFormat(attr, kFormatGeneral);
+}
+
+void storeFormula(Sheet& s, int row, int col, const std::string& formula) {
+  s.formula(row, col) = formula;
+  s.recalcIndicator = kRecalcOn;
+  s.coverCell(row, col);
+}
+
+}  // namespace tg

@@ -1,0 +1,433 @@
+// The batch run on the host's files in a scratch directory, read from the
+// command line as main() reads it: the values it writes, the cells typed
+// with --set, the failures named on standard error and the exit statuses,
+// the pass limit, reads that fail and saves that round-trip or fail; and
+// the same sheet recalculated by F9 on the headless program, cell for cell.
+#include "app/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "files/lotus_writer.h"
+#include "files/native_file.h"
+#include "files/temp_dir.h"
+#include "files/worksheet_files.h"
+#include "sheet/cell_entry_rules.h"
+#include "sheet/cell_names.h"
+#include "sheet/text_value.h"
+#include "support/csv_reader.h"
+#include "support/faulty_file_system.h"
+#include "support/formula_fixture.h"
+#include "support/scenario.h"
+
+namespace tg {
+namespace {
+
+using testing::cellAt;
+using testing::CsvRecords;
+using testing::readCsv;
+using testing::Scenario;
+using testing::TempDir;
+
+// A cell of a sheet file: a label or number, or a formula (starting with +,
+// - or .) showing `shown` as its last value.
+struct Cell {
+  const char* name;
+  const char* text;
+  const char* shown = "  no calc ";
+};
+
+// The sheet the cells make, with every other cell blank.
+Sheet sheetOf(const std::vector<Cell>& cells) {
+  Sheet s;
+  for (auto& row : s.cellText) row.fill(kBlankCellText);
+  for (const Cell& cell : cells) {
+    auto [r, c] = cellAt(cell.name);
+    if (startsFormula(cell.text)) {
+      storeFormula(s, r, c, cell.text);
+      s.text(r, c) = cell.shown;
+    } else {
+      storeLabelOrNumber(s, r, c, cell.text);
+    }
+  }
+  shrinkUsedExtents(s);
+  return s;
+}
+
+// A0 = 2, B0 = 3, C0 = A0 * B0; A1 a label.
+const std::vector<Cell> kProduct = {{"A0", "2"}, {"B0", "3"}, {"C0", "+A0*B0"}, {"A1", "Total"}};
+
+struct Result {
+  int status = 0;
+  std::string out, err;
+};
+
+class BatchRun : public ::testing::Test {
+ protected:
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  void writeSheet(const std::string& name, const std::vector<Cell>& cells) const {
+    dir.write(name, formatNativeWorksheet(sheetOf(cells)));
+  }
+  // The next run's file calls fail as `faults` is told.
+  FaultyFileSystem& withFaults() {
+    auto faulty = std::make_unique<FaultyFileSystem>(std::make_unique<PosixFileSystem>());
+    faults_ = faulty.get();
+    system_ = std::move(faulty);
+    return *faults_;
+  }
+
+  // thermogrid ARGS..., as main() runs it: a refused command line is
+  // status 2 and its reason.
+  Result run(const std::vector<std::string>& args) {
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    const CommandLine line = parseCommandLine(views);
+    if (line.action != CommandLine::Action::Batch) return {kBatchBadUsage, "", line.error};
+    std::unique_ptr<FileSystem> system = system_ ? std::move(system_) : std::make_unique<PosixFileSystem>();
+    FileService files(std::move(system), line.options.drives);
+    std::ostringstream out, err;
+    Result result;
+    result.status = runBatch(line.batch, files, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+  }
+  // The CSV of `range` after the run, which must end with `status`.
+  CsvRecords csvAfter(std::vector<std::string> args, const std::string& range, int status = kBatchSucceeded) {
+    args.insert(args.end(), {"--csv", range});
+    const Result r = run(args);
+    EXPECT_EQ(r.status, status) << r.err;
+    return readCsv(r.out);
+  }
+
+  TempDir dir;
+
+ private:
+  std::unique_ptr<FileSystem> system_;
+  FaultyFileSystem* faults_ = nullptr;
+};
+
+TEST_F(BatchRun, RecalculatesAndWritesTheValues) {
+  writeSheet("PLANT.TG1", {{"A0", "1000"},
+                           {"B0", "900"},
+                           {"C0", "+H@PT(A0,B0)*2"},
+                           {"A1", "Total"},
+                           {"B1", "+A0+B0", "        17"},
+                           {"C1", "12E3"},
+                           {"A2", "+1/3"},
+                           {"B2", "+0-1/4"},
+                           {"C2", "+12345678"}});
+  const Result r = run({"--recalc", path("PLANT.TG1"), "--csv", "A0..C2"});
+  EXPECT_EQ(r.status, kBatchSucceeded);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(readCsv(r.out), (CsvRecords{{"1000", "900", "2896.176"},
+                                        {"Total", "1900", "12000"},
+                                        {"0.3333333", "-0.25", "12345680"}}));
+}
+
+TEST_F(BatchRun, SetTypesIntoTheCellsBeforeTheRecalculation) {
+  writeSheet("P.TG1", kProduct);
+  const struct {
+    std::vector<std::string> sets;
+    CsvRecords values;  // A0..C1
+    int status;
+  } cases[] = {
+      {{}, {{"2", "3", "6"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"A0=4"}, {{"4", "3", "12"}, {"Total", "", ""}}, kBatchSucceeded},
+      // in the order given
+      {{"A0=1", "A0=5"}, {{"5", "3", "15"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"B0=12E3"}, {{"2", "12000", "24000"}, {"Total", "", ""}}, kBatchSucceeded},
+      // a formula as the FORMULA prompt takes it: capitals, no blanks
+      {{"c0=+a0 - b0"}, {{"2", "3", "-1"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"C1=.5*C0"}, {{"2", "3", "6"}, {"Total", "", "3"}}, kBatchSucceeded},
+      {{"B1=-A0"}, {{"2", "3", "6"}, {"Total", "-2", ""}}, kBatchSucceeded},
+      // a label: the reference to it fails
+      {{"A0=Hello"}, {{"Hello", "3", "no calc"}, {"Total", "", ""}}, kBatchFormulaFailed},
+      // a formula replaced by a number
+      {{"C0=7"}, {{"2", "3", "7"}, {"Total", "", ""}}, kBatchSucceeded},
+      // labels that CSV must quote, and one beyond ASCII
+      {{"A1=say \"hi\", then"}, {{"2", "3", "6"}, {"say \"hi\", then", "", ""}}, kBatchSucceeded},
+      {{"B1=\xC2\xB0" "F"}, {{"2", "3", "6"}, {"Total", "\xC2\xB0" "F", ""}}, kBatchSucceeded},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.sets));
+    std::vector<std::string> args = {"--recalc", path("P.TG1")};
+    for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
+    EXPECT_EQ(csvAfter(args, "A0..C1", c.status), c.values);
+  }
+}
+
+TEST_F(BatchRun, ANumberTypedIntoAGeneralCellStaysANumberForCsvButShowsAsText) {
+  writeSheet("G.TG1", {{"A0", "Hello"}});
+  const Result r = run({"--recalc", path("G.TG1"), "--set", "A0=5", "--csv", "A0", "--print", "A0"});
+  EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
+  EXPECT_EQ(r.out, "5\r\n         5\r\n");
+}
+
+TEST_F(BatchRun, EveryFailedFormulaIsNamedOnStandardError) {
+  writeSheet("F.TG1", {{"A0", "1000"},
+                       {"C0", "+@SQRT(-1)"},
+                       {"C1", "+H@PT(-5,900)"},
+                       {"C2", "+A9"},
+                       {"C3", "+(2"},
+                       {"C4", "+@FOO(1)"},
+                       {"C5", "+2*@SQRT(4)+A9"},
+                       {"C6", "+@GE_IPS(4000000,1.5,20,100)"},
+                       {"C7", "+@ELEP(2400,0,600,85)"},
+                       {"C8", "+@SQRT(A9)"},
+                       {"D0", "+A0*2"}});
+  const Result r = run({"--recalc", path("F.TG1"), "--csv", "C0..D8"});
+  EXPECT_EQ(r.status, kBatchFormulaFailed);
+  // In the order of the sweep; a failure inside a call names it.
+  EXPECT_EQ(r.err,
+            "C0: Evaluation error in @SQRT\n"
+            "C1: Incorrect values in H@PT\n"
+            "C2: EMPTY CELL\n"
+            "C3: Evaluation error\n"
+            "C4: ERROR in @FOO\n"
+            "C5: EMPTY CELL\n"
+            "C6: Evaluation error in @GE_IPS\n"
+            "C7: Incorrect values in @ELEP\n"
+            "C8: EMPTY CELL in @SQRT\n");
+  const CsvRecords values = readCsv(r.out);
+  ASSERT_EQ(values.size(), 9u);
+  EXPECT_EQ(values[0], (std::vector<std::string>{"ERROR", "2000"}));
+  for (std::size_t row = 0; row < values.size(); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(values[row][0] == "ERROR" || values[row][0] == "no calc") << values[row][0];
+  }
+}
+
+TEST_F(BatchRun, AFailedFormulaNeverKeepsItsOldValue) {
+  // C0 showed 42 once; its reference now meets an empty cell.
+  writeSheet("S.TG1", {{"A0", "5"}, {"C0", "+A9*2", "        42"}, {"C1", "+C0+1", "        43"}});
+  for (const char* order : {"columns", "rows"}) {
+    SCOPED_TRACE(order);
+    const Result r = run({"--recalc", path("S.TG1"), "--order", order, "--save", path("OUT.TG1"), "--csv", "C0"});
+    EXPECT_EQ(r.status, kBatchFormulaFailed);
+    EXPECT_EQ(r.out, "no calc\r\n");
+    Sheet saved;
+    parseNativeWorksheet(dir.read("OUT.TG1"), saved);
+    EXPECT_EQ(saved.text(0, 2), "  no calc ");
+  }
+}
+
+TEST_F(BatchRun, TheOrderIsF9s) {
+  // A0 changed to 6 after B0 = A0 * 2 showed 10 and A1 = B0 + 1 showed 11.
+  writeSheet("O.TG1", {{"A0", "6"}, {"B0", "+A0*2", "        10"}, {"A1", "+B0+1", "        11"}});
+  EXPECT_EQ(csvAfter({"--recalc", path("O.TG1")}, "A0..B1"), (CsvRecords{{"6", "12"}, {"11", ""}}));
+  EXPECT_EQ(csvAfter({"--recalc", path("O.TG1"), "--order", "columns"}, "A0..B1"),
+            (CsvRecords{{"6", "12"}, {"11", ""}}));
+  EXPECT_EQ(csvAfter({"--recalc", path("O.TG1"), "--order", "rows"}, "A0..B1"),
+            (CsvRecords{{"6", "12"}, {"13", ""}}));
+}
+
+TEST_F(BatchRun, IterationSweepsUntilItConvergesOrThePassLimit) {
+  // A0 takes B0's value until the two agree within the tolerance in C0.
+  // C0's value from the last recalculation: in column order A0 reads it
+  // before C0 is reached, and a formula that shows "no calc" gives no value.
+  writeSheet("I.TG1",
+             {{"A0", "+@ITER(B0,A0,C0)", "         0"}, {"B0", "+A0/2+1", "         1"}, {"C0", ".001", "      .001"}});
+  const Result converged = run({"--recalc", path("I.TG1"), "--csv", "A0"});
+  EXPECT_EQ(converged.status, kBatchSucceeded) << converged.err;
+  EXPECT_NEAR(std::stod(converged.out), 2.0, 0.002);
+
+  // With no tolerance the sweep never ends by itself: A0 counts the passes.
+  writeSheet("N.TG1", {{"A0", "+@ITER(B0,A0,C0)", "         0"}, {"B0", "+A0+1", "         1"}, {"C0", "0"}});
+  const struct {
+    std::vector<std::string> passes;
+    const char* a0;
+    const char* message;
+  } cases[] = {
+      {{"--passes", "5"}, "5\r\n", "A0: @ITER has not converged after 5 passes\n"},
+      {{"--passes", "1"}, "1\r\n", "A0: @ITER has not converged after 1 pass\n"},
+      {{}, "100\r\n", "A0: @ITER has not converged after 100 passes\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> args = {"--recalc", path("N.TG1"), "--csv", "A0"};
+    args.insert(args.end(), c.passes.begin(), c.passes.end());
+    const Result r = run(args);
+    EXPECT_EQ(r.status, kBatchFormulaFailed);
+    EXPECT_EQ(r.out, c.a0);
+    EXPECT_EQ(r.err, c.message);
+  }
+}
+
+TEST_F(BatchRun, AFileThatCannotBeReadStopsTheRunAndWritesNothing) {
+  dir.write("DAMAGED.TG1", "THERMOGRID, 1.1\r\n 0 , 0 , 0 , 0 \r\n 0 , 0 \r\n     12\r\n");
+  dir.write("NOT.WK1", "this is no Lotus worksheet");
+  std::string tall;
+  for (int line = 0; line < 80; ++line) tall += std::to_string(line) + ",\r\n";
+  dir.write("TALL.PRN", tall);
+  std::filesystem::create_directory(dir / "DIR.TG1");
+  const struct {
+    std::string file;
+    std::string message;  // after "thermogrid: cannot read " and the name
+  } cases[] = {
+      {"MISSING.TG1", ": File does not exist or this is a NEW file."},
+      {"MISSING.WK1", ": File does not exist or this is a NEW file."},
+      {"DAMAGED.TG1", ": DISK ERROR (worksheet file: cell formula missing)"},
+      {"NOT.WK1", ": NOT a Lotus File !"},
+      {"TALL.PRN", ": 4 lines below row 75 and 0 fields right of column Y do not fit on the sheet"},
+      {"DIR.TG1", ": DISK PATH/FILE ERROR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const Result r = run({"--recalc", path(c.file), "--save", path("OUT.TG1"), "--csv", "A0"});
+    EXPECT_EQ(r.status, kBatchFileFailed);
+    EXPECT_EQ(r.err.rfind("thermogrid: cannot read " + path(c.file) + c.message, 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(dir.exists("OUT.TG1"));
+  }
+}
+
+TEST_F(BatchRun, SavedSheetsReadBackInEveryFormat) {
+  writeSheet("P.TG1", kProduct);
+  const struct {
+    std::string out;      // as given
+    std::string written;  // the file it makes
+    FileFormat format;
+    bool keepsFormulas;
+  } cases[] = {
+      {"UPPER.TG1", "UPPER.TG1", FileFormat::Native, true},
+      {"lower.tg1", "lower.tg1", FileFormat::Native, true},
+      {"plain", "plain.TG1", FileFormat::Native, true},
+      {"notes.txt", "notes.txt.TG1", FileFormat::Native, true},
+      {"LOTUS.WK1", "LOTUS.WK1", FileFormat::Lotus, false},
+      {"lotus.wks", "lotus.wks", FileFormat::Lotus, false},
+      {"PRINT.PRN", "PRINT.PRN", FileFormat::PrintFile, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.out);
+    const Result r = run({"--recalc", path("P.TG1"), "--set", "A0=4", "--save", path(c.out)});
+    EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
+    ASSERT_TRUE(dir.exists(c.written));
+    FileService files(std::make_unique<PosixFileSystem>(), FileService::DriveMap{});
+    Sheet back;
+    readWorksheet(files, path(c.written), c.format, back);
+    EXPECT_EQ(textValue(back.text(0, 0)), 4);
+    EXPECT_EQ(textValue(back.text(0, 2)), 12);
+    EXPECT_NE(back.text(1, 0).find("Total"), std::string::npos);
+    EXPECT_EQ(back.formula(0, 2), c.keepsFormulas ? "+A0*B0" : "");
+    // The saved sheet runs again as it was left.
+    EXPECT_EQ(csvAfter({"--recalc", path(c.written)}, "A0..C0"), (CsvRecords{{"4", "3", "12"}}));
+  }
+}
+
+TEST_F(BatchRun, ASaveThatFailsKeepsTheOldFileAndWritesNothingElse) {
+  writeSheet("P.TG1", kProduct);
+  const struct {
+    FileOp op;
+    int err;
+    const char* message;
+  } cases[] = {
+      {FileOp::Write, ENOSPC, "DISK FULL"},
+      {FileOp::Sync, EIO, "DISK NOT READY"},
+      {FileOp::Rename, EPERM, "DISK WRITE PROTECTED"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    dir.write("OLD.TG1", "the old file");
+    withFaults().failOn(c.op, 1, c.err, true);
+    const Result r = run({"--recalc", path("P.TG1"), "--save", path("OLD.TG1"), "--csv", "A0"});
+    EXPECT_EQ(r.status, kBatchFileFailed);
+    EXPECT_EQ(r.err.rfind("thermogrid: cannot save " + path("OLD.TG1") + ": " + c.message, 0), 0u) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dir.read("OLD.TG1"), "the old file");
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"OLD.TG1", "P.TG1"}));
+  }
+  // A name with nothing before its extension.
+  const Result r = run({"--recalc", path("P.TG1"), "--save", path(".WK1")});
+  EXPECT_EQ(r.status, kBatchFileFailed);
+  EXPECT_NE(r.err.find("is not correct."), std::string::npos) << r.err;
+}
+
+TEST_F(BatchRun, PrintLaysTheRangeOutAsGoDoes) {
+  writeSheet("P.TG1", {{"A0", "2"}, {"B0", "-5.5"}, {"C0", "+A0*1000000"}, {"A1", "A long label runs on"}});
+  const Result r = run({"--recalc", path("P.TG1"), "--print", "A0..C1"});
+  EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
+  // The long label covers column B; column C's empty cell prints its ten
+  // blanks after it.
+  EXPECT_EQ(r.out,
+            "      2.00      -5.50  2.000E+06 \r\n"
+            "A long label runs on" + std::string(12, ' ') + "\r\n");
+}
+
+TEST_F(BatchRun, OutputsComeInTheOrderGiven) {
+  writeSheet("P.TG1", kProduct);
+  const Result r = run({"--recalc", path("P.TG1"), "--csv", "C0", "--print", "A1", "--csv", "A0..B0"});
+  EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
+  EXPECT_EQ(r.out, "6\r\n     Total\r\n2,3\r\n");
+}
+
+// A stream that takes nothing, as standard output on a full disk.
+class RefusingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(BatchRun, StandardOutputThatCannotBeWrittenIsAFileFailure) {
+  writeSheet("P.TG1", kProduct);
+  const CommandLine line =
+      parseCommandLine(std::vector<std::string_view>{"--recalc", path("P.TG1"), "--csv", "A0"});
+  FileService files(std::make_unique<PosixFileSystem>(), FileService::DriveMap{});
+  RefusingBuffer refusing;
+  std::ostream out(&refusing);
+  std::ostringstream err;
+  EXPECT_EQ(runBatch(line.batch, files, out, err), kBatchFileFailed);
+  EXPECT_EQ(err.str(), "thermogrid: standard output could not be written\n");
+}
+
+// The same sheet through F9 on the program and through the batch run gives
+// the same text in every cell: values, failures, labels and iterations.
+TEST_F(BatchRun, GivesTheCellTextsThatF9Gives) {
+  const std::vector<Cell> cells = {
+      {"A0", "1000"},
+      {"B0", "900"},
+      {"C0", "+H@PT(A0,B0)*2"},
+      {"D0", "+C0/3", "         7"},
+      {"A1", "+@ITER(B1,A1,C1)", "         0"},
+      {"B1", "+A1/2+1", "         1"},
+      {"C1", ".0001", "     .0001"},  // shown since the last recalculation, read before it is reached
+      {"A2", "+@SQRT(-1)"},
+      {"B2", "+@GE_IPS(4000000,1.5,20,100)", "        12"},
+      {"C2", "+(2", "        12"},
+      {"D2", "+@ELEP(2400,1000,600,85)"},
+      {"A3", "Total"},
+      {"B3", "+@SUM(A0..B0)"},
+      {"C3", "+B3*@PI"},
+      {"D3", "+@IF(A0>B0,A0,B0)"},
+  };
+  writeSheet("SAME.TG1", cells);
+  const Result batch = run({"--recalc", path("SAME.TG1"), "--save", path("BATCH.TG1")});
+  EXPECT_EQ(batch.status, kBatchFormulaFailed);
+  EXPECT_EQ(batch.err, "A2: Evaluation error in @SQRT\nB2: Evaluation error in @GE_IPS\nC2: Evaluation error\n");
+  Sheet batchSheet;
+  parseNativeWorksheet(dir.read("BATCH.TG1"), batchSheet);
+
+  Scenario s;
+  clearSheet(s.sheet());
+  parseNativeWorksheet(dir.read("SAME.TG1"), s.sheet());
+  redrawScreen(s.program.ui);
+  s.keys({"F9"});
+  s.run();
+  for (int r = 0; r <= kMaxRow; ++r) {
+    for (int c = 0; c <= kMaxCol; ++c) {
+      SCOPED_TRACE(referenceText(r, c));
+      // Drawing pads short texts in the sheet as the screen shows them (a
+      // cell of no text shows ten blanks); the batch run draws nothing.
+      EXPECT_EQ(padCellText(batchSheet.text(r, c)), padCellText(s.sheet().text(r, c)));
+    }
+  }
+  EXPECT_NEAR(textValue(batchSheet.text(1, 0)), 2.0, 0.001);  // the iteration ran
+}
+
+}  // namespace
+}  // namespace tg
