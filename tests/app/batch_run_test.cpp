@@ -227,6 +227,23 @@ TEST_F(BatchRun, TheOrderIsF9s) {
             (CsvRecords{{"6", "12"}, {"13", ""}}));
 }
 
+// The natural order settles a chain in one sweep whatever its columns; a
+// circle that no @ITER closes is named on standard error.
+TEST_F(BatchRun, NaturalOrderSettlesChainsAndNamesACircle) {
+  writeSheet("C.TG1", {{"A0", "+B0*10"}, {"B0", "+C0+1"}, {"C0", "2"}});
+  const Result columns = run({"--recalc", path("C.TG1"), "--csv", "A0"});
+  EXPECT_EQ(columns.status, kBatchFormulaFailed) << "by columns A0 reads B0 before B0 has a value";
+  const Result natural = run({"--recalc", path("C.TG1"), "--order", "natural", "--csv", "A0"});
+  EXPECT_EQ(natural.status, kBatchSucceeded) << natural.err;
+  EXPECT_EQ(natural.out, "30\r\n");
+
+  writeSheet("R.TG1", {{"A0", "+B0", "         1"}, {"B0", "+A0+1", "         1"}});
+  const Result circle = run({"--recalc", path("R.TG1"), "--order", "natural", "--csv", "B0"});
+  EXPECT_EQ(circle.status, kBatchSucceeded);
+  EXPECT_EQ(circle.err, "thermogrid: A0 reads itself through other cells without @ITER: swept by columns\n");
+  EXPECT_EQ(circle.out, "2\r\n");
+}
+
 TEST_F(BatchRun, IterationSweepsUntilItConvergesOrThePassLimit) {
   // A0 takes B0's value until the two agree within the tolerance in C0.
   // C0's value from the last recalculation: in column order A0 reads it
