@@ -5,16 +5,28 @@
 
 #include "engineering/steam_newton.h"
 #include "engineering/steam_properties.h"
+#include "engineering/steam_saturation.h"
 
 namespace tg {
 
 // One call: the caller's state, read and written in place, and the budget of
 // evaluations. A mode returns false when it ran out of budget or left the
 // domain of the equation; the caller then reports no convergence.
+//
+// A mode runs once with its Newton iterations and, when they find no valid
+// state, once more with `bracketed` set: every iteration is then replaced by
+// a bracketed search of the same equations (steam_bracketed.h).
 struct SteamCall {
   SteamState& state;
-  EquationCounter equation;
+  EquationCounter& equation;
+  bool bracketed = false;
+  // The bracketed searches' step test as a fraction of A5's: tighter for a
+  // call inside another one's search.
+  double tolerance = 1;
   bool fromEquation = false;  // the outputs are those of the last evaluated state
+  // The saturated ends found by the last placement on the saturation line,
+  // which bound the bracketed searches on either side of it.
+  PhaseValues vapour{}, liquid{};
 
   // When the iteration `solved`, writes the outputs of the last evaluated
   // state; passes the outcome on.

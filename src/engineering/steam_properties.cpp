@@ -1,13 +1,15 @@
 // The entry of the steam property routine: finds the mode, refuses given
 // values the equation cannot start from, runs the mode within its budget and
 // turns a converged state outside the range of the formulation into "no
-// convergence" rather than a value.
+// convergence" rather than a value. Where the mode's Newton iterations find
+// no valid state, it runs again with bracketed searches.
 #include "engineering/steam_properties.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "engineering/steam_bracketed.h"
 #include "engineering/steam_modes.h"
 
 namespace tg {
@@ -81,6 +83,12 @@ bool resultPlausible(Writes writes, const SteamState& s) {
 // iteration found the equation's unstable branch inside the dome.
 bool stable(const EquationState& e) { return e.dpDrho > 0; }
 
+// A mode ran to a state in the range of the formulation.
+bool solved(const ModeEntry& entry, SteamCall& call) {
+  return entry.run(call) && resultPlausible(entry.writes, call.state) &&
+         !(call.fromEquation && !stable(call.equation.last()));
+}
+
 // A mode text of up to eight characters packed into one number, so the
 // lookup compares integers; the lengths are compared too, since leading NUL
 // characters leave the number unchanged.
@@ -117,12 +125,17 @@ int steamProperties(std::string_view mode, SteamState& state) {
     state.errorCode = 4;
     return 0;
   }
-  SteamCall call{state, {}};
-  if (!entry->run(call) || !resultPlausible(entry->writes, state) ||
-      (call.fromEquation && !stable(call.equation.last()))) {
-    state.errorCode = 4;
-  }
-  return call.equation.count();
+  const SteamState given = state;
+  EquationCounter newton;
+  SteamCall call{state, newton};
+  if (solved(*entry, call)) return newton.count();
+  // The Newton iterations found no valid state: the same equations once more,
+  // each solved by a bracketed search within the physical range.
+  state = given;
+  EquationCounter bracketed(kBracketedEvaluationLimit);
+  SteamCall second{state, bracketed, true};
+  if (!solved(*entry, second)) state.errorCode = 4;
+  return newton.count() + bracketed.count();
 }
 
 }  // namespace tg

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engineering/steam_bracketed.h"
 #include "engineering/steam_saturation.h"
 #include "steam_test_support.h"
 
@@ -262,6 +263,8 @@ TEST(SteamProperties, VapourStartNearTheSingularEnthalpy) {
   EXPECT_NEAR(s.T, 690, 1);
 }
 
+// The Newton iterations converge to these, and no state of the formulation
+// has the given values: the bracketed searches find none either.
 TEST(SteamProperties, ConvergedStatesOutsideTheFormulationAreNoConvergence) {
   struct Case {
     const char* name;
@@ -271,30 +274,33 @@ TEST(SteamProperties, ConvergedStatesOutsideTheFormulationAreNoConvergence) {
       {"above 1600 F", "PT", 14.696f, 1700},
       {"above 1900 BTU/lb", "PH", 14.696f, 2500},
       {"below -20 BTU/lb", "HSATL", -30, 0},
-      // The saturated-vapour density start at 1500 F lies in the liquid range;
-      // the iteration converges there, to 2e5 psia.
-      {"far above any table's pressure", "TH", 1500, 1802.8f},
+      // Above the ideal gas's enthalpy at 1500 F; the saturated-vapour density
+      // start lies in the liquid range and the iteration converges there, to
+      // 2e5 psia.
+      {"far above any table's pressure", "TH", 1500, 1805},
       // Inside the dome the equation has a branch whose pressure falls with
-      // density; a root there is no state.
+      // density; a root there is no state. At 3200 psia the isobar's
+      // enthalpy jumps past 900 BTU/lb where its liquid branch ends.
       {"unstable branch", "PH", 3200, 900},
       {"unstable branch from absurd entropy", "PS", 9820, 2.75f},
-      // Within a few psi of the critical point the liquid start reaches the
-      // vapour root.
-      {"saturated liquid on the vapour root", "PSATL", 3200, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int n = 0;
     EXPECT_EQ(run(c.mode, c.first, c.second, &n).errorCode, 4);
-    EXPECT_LE(n, 50);
+    EXPECT_LE(n, kCallEvaluationLimit);
   }
 }
 
-TEST(SteamProperties, NonConvergenceStopsAtFiftyEvaluations) {
+TEST(SteamProperties, NonConvergenceStopsWithinTheBudget) {
+  // Above the critical point's enthalpy there is no saturated liquid: the
+  // Newton iteration spends its fifty evaluations, the bracketed search a
+  // few more to find no bracket.
   int n = 0;
-  const SteamState s = run("HSATL", 714.468f, 0, &n);  // saturated liquid at 660 F
+  const SteamState s = run("HSATL", 950, 0, &n);
   EXPECT_EQ(s.errorCode, 4);
-  EXPECT_EQ(n, 50);
+  EXPECT_GT(n, kEvaluationLimit);
+  EXPECT_LE(n, kCallEvaluationLimit);
 }
 
 // --- Bad input ---
@@ -325,7 +331,7 @@ const char* const kModes[] = {"TSAT", "PSAT",  "TSATV", "PSATV", "TSATL", "PSATL
 // Whatever comes in, a call ends within its budget, and a value it reports
 // as good is finite and in the range of the formulation.
 void expectSoundOutcome(const char* mode, SteamState in, SteamState s, int n) {
-  EXPECT_LE(n, 50);
+  EXPECT_LE(n, kCallEvaluationLimit);
   EXPECT_GE(s.errorCode, 0);
   EXPECT_LE(s.errorCode, 4);
   if (s.errorCode != 0) return;
