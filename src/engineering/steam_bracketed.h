@@ -89,8 +89,15 @@ std::optional<double> search(At& at, double a, Residual fa, double b, Residual f
     before = last;
     last = std::abs(next - x);
     if (fx.value == 0 || smallStep(next - x, x, fx, tolerance)) {
+      const double newton = fx.value / slope;
       // A bracket narrowed onto a jump of the residual is no root.
-      if (!smallStep(fx.value / slope, x, fx, tolerance)) return std::nullopt;
+      if (!smallStep(newton, x, fx, tolerance)) return std::nullopt;
+      // The search whose state is the answer takes that last step too, so
+      // the state lies closer than the test; inner ones converge tighter.
+      const double polished = x - newton;
+      if (tolerance >= 1 && fx.value != 0 && polished > std::min(a, b) && polished < std::max(a, b)) {
+        return at(polished) ? std::optional(polished) : std::nullopt;
+      }
       if (x != evaluated && !at(x)) return std::nullopt;  // the caller's state must be this one
       return x;
     }
@@ -115,10 +122,10 @@ std::optional<double> search(At& at, double a, Residual fa, double b, Residual f
 // The root of `at` between a and b, whose residuals fa and fb have opposite
 // signs; b must be the point evaluated last. `at(x)` evaluates at x and
 // returns its residual, or nothing when it cannot (budget spent, no state
-// there). The answer is a point whose own step passes the test of A5 (scaled
-// by `tolerance`), evaluated last, so that the caller's last evaluated state
-// is the state found; nothing when the search fails or ends on a jump of the
-// residual.
+// there). The answer is evaluated last, so that the caller's last evaluated
+// state is the state found: a point whose own step passes the test of A5
+// (scaled by `tolerance`), or with `tolerance` 1 the point that step leads
+// to; nothing when the search fails or ends on a jump of the residual.
 template <class At>
 std::optional<double> bracketedRoot(At at, double a, Residual fa, double b, Residual fb, double tolerance = 1) {
   const bool fromA = std::abs(fa.value) < std::abs(fb.value);
