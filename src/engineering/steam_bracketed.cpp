@@ -1,5 +1,4 @@
-// The density search on one branch of an isotherm and the dome test of the
-// bracketed searches.
+// The density search on one branch of an isotherm.
 #include "engineering/steam_bracketed.h"
 
 #include "engineering/steam_saturation.h"
@@ -144,16 +143,6 @@ std::optional<double> densityAt(EquationCounter& eq, double pBar, double tau, Br
   if (auto rho = densityOnBranch(eq, pBar, tau, preferred, guess)) return rho;
   if (fahrenheitFromKelvin(1000 / tau) < kSingleStateTemperature) return std::nullopt;
   return densityOnBranch(eq, pBar, tau, preferred == Branch::Vapour ? Branch::Liquid : Branch::Vapour);
-}
-
-bool outsideDome(const EquationState& e) {
-  const double t = fahrenheitFromKelvin(e.tk);
-  if (t > kCriticalTemperature) return true;
-  if (!(e.dpDrho > 0)) return false;
-  if (t >= kEquationCriticalTemperature) return true;
-  int code = 0;
-  const double pSat = saturationPressure(toSingle(t), code) / kPsiaPerBar;
-  return e.rho < kEquationCriticalDensity ? e.p <= pSat : e.p >= pSat;
 }
 
 }  // namespace tg

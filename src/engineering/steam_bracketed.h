@@ -36,7 +36,7 @@ inline constexpr double kHighestSearchDensity = 1.3;       // g/cm3
 inline constexpr double kInnerTolerance = 1e-3;
 
 // A residual at one point with its slope in the search variable; without a
-// slope (NaN) the search takes a secant step. Where the equation's density
+// slope (NaN) the search takes a secant step through the point before. Where the equation's density
 // or inverse temperature is not the search variable itself but moves with
 // it, `rho` or `tau` holds it and the rate its rate of change: the step test
 // applies to the step each of them takes too, as it does to both variables
@@ -76,9 +76,11 @@ std::optional<double> search(At& at, double a, Residual fa, double b, Residual f
                              double tolerance) {
   if (!std::isfinite(fa.value) || !std::isfinite(fb.value) || negative(fa) == negative(fb)) return std::nullopt;
   Residual fx = x == a ? fa : fb;
+  double p = x == a ? b : a;  // the point before x, for a secant
+  Residual fp = x == a ? fb : fa;
   double last = std::abs(b - a), before = last;
   for (int pass = 0; pass < kPasses; ++pass) {
-    const double secant = (fb.value - fa.value) / (b - a);
+    const double secant = (fx.value - fp.value) / (x - p);
     const double slope = std::isfinite(fx.slope) && fx.slope != 0 ? fx.slope : secant;
     double next = x - fx.value / slope;
     // A step that leaves the bracket, or does not halve the one before last,
@@ -111,6 +113,8 @@ std::optional<double> search(At& at, double a, Residual fa, double b, Residual f
       b = next;
       fb = *fn;
     }
+    p = x;
+    fp = fx;
     x = next;
     fx = *fn;
   }
@@ -187,10 +191,5 @@ std::optional<double> densityOnBranch(EquationCounter& eq, double pBar, double t
 // pressure the saturation line runs above the equation's own), that state.
 std::optional<double> densityAt(EquationCounter& eq, double pBar, double tau, Branch preferred,
                                 double guess = 0);
-
-// Whether an evaluated state lies outside the saturation dome: above the
-// critical temperature, or stable and on its own side of the saturation
-// pressure of its temperature (a vapour not above it, a liquid not below).
-bool outsideDome(const EquationState& e);
 
 }  // namespace tg

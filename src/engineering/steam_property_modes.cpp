@@ -99,21 +99,21 @@ bool modeHS(SteamCall& c) {
 namespace {
 
 // The bracketed search of "HV" and "SV": on tau at the given density over
-// the searched temperatures. Inside the dome the residual is that of the wet
-// state of the volume; the state found must lie outside it.
+// the searched temperatures. Below the critical temperature the volume is
+// first placed against the saturated ends; inside the dome the residual is
+// that of the wet state of the volume, and the state found must lie outside.
 template <class RowOf>
 bool alongIsochore(SteamCall& c, GivenProperty given, double start, RowOf rowOf) {
   const double rho = kDensityTimesVolume / c.state.V;
   const float target = given == GivenProperty::H ? c.state.H : c.state.S;
   const double scale = given == GivenProperty::H ? kBtuPerLbPerJPerG : kBtuPerLbFPerJPerGK;
   SteamState wet;
-  SteamCall lever{wet, c.equation, true};
+  SteamCall lever{wet, c.equation, true, kInnerTolerance};
   bool single = false;
   const auto at = [&](double tau) -> std::optional<Residual> {
-    if (!c.equation.evaluate(rho, tau)) return std::nullopt;
-    single = outsideDome(c.equation.last());
+    const float t = toSingle(fahrenheitFromKelvin(1000 / tau));
+    single = t > kCriticalTemperature;
     if (!single) {
-      const float t = toSingle(fahrenheitFromKelvin(1000 / tau));
       int code = 0;
       wet = {saturationPressure(t, code), t, 0, 0, c.state.V, 0, 0};
       const Side side = placeOnSaturation(lever, GivenProperty::V);
@@ -121,10 +121,9 @@ bool alongIsochore(SteamCall& c, GivenProperty given, double start, RowOf rowOf)
       if (side == Side::TwoPhase) {
         return Residual{scale * ((given == GivenProperty::H ? wet.H : wet.S) - double(target))};
       }
-      // On the line itself the placement has the last word.
-      if (!c.equation.evaluate(rho, tau)) return std::nullopt;
       single = true;
     }
+    if (!c.equation.evaluate(rho, tau)) return std::nullopt;
     const Row r = rowOf(c.equation.last());
     return Residual{r.value, r.dTau};
   };
