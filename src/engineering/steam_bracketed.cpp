@@ -1,6 +1,7 @@
 // The density search on one branch of an isotherm.
 #include "engineering/steam_bracketed.h"
 
+#include "engineering/steam_isotherm.h"
 #include "engineering/steam_saturation.h"
 #include "engineering/steam_start_estimates.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr int kMarchSteps = 60;
 constexpr double kLiquidStep = 0.005;  // g/cm3, the first step along the liquid branch
-
-// Below it the floor of the liquid branch comes from the liquid density
-// estimate, above it from the critical density.
-constexpr double kNearCriticalFloorTemperature = 690;  // deg F
-constexpr double kFloorFraction = 0.7;
 
 // Only this close to the critical point does an isotherm meet a pressure of
 // its saturation line on one branch alone.
@@ -106,12 +102,6 @@ std::optional<Bracket> marchLiquid(EquationCounter& eq, double pBar, double tau,
 }
 
 }  // namespace
-
-double liquidBranchFloor(double tk) {
-  const double t = fahrenheitFromKelvin(tk);
-  if (t >= kNearCriticalFloorTemperature) return kEquationCriticalDensity;
-  return kFloorFraction * kDensityTimesVolume / saturatedLiquidVolume(t);
-}
 
 std::optional<double> densityOnBranch(EquationCounter& eq, double pBar, double tau, Branch branch,
                                       double guess) {

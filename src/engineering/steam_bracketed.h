@@ -172,13 +172,6 @@ std::optional<double> bracketedRoot(At at, double a, double b, double tolerance 
 // temperature; above it the isotherm has one, which both names find.
 enum class Branch { Vapour, Liquid };
 
-// A density below the liquid branch of the isotherm at tk, above which
-// nothing else is stable. Below 690 F it is seven tenths of the estimated
-// saturated-liquid density: inside the dome the equation has a spurious
-// stable stretch up to about half of it. Nearer the critical point, where
-// the estimate is poor, it is the critical density.
-double liquidBranchFloor(double tk);
-
 // The density at which the equation's pressure is pBar at tau on `branch`,
 // searched from `guess` (0: an estimate of the branch). Nothing when that
 // branch does not reach pBar within the range or the budget is spent; the

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engineering/steam_bracketed.h"
+#include "engineering/steam_isotherm.h"
 #include "engineering/steam_modes.h"
 
 namespace tg {
@@ -80,8 +81,9 @@ bool resultPlausible(Writes writes, const SteamState& s) {
 }
 
 // A state whose pressure falls as its density rises cannot exist: the
-// iteration found the equation's unstable branch inside the dome.
-bool stable(const EquationState& e) { return e.dpDrho > 0; }
+// iteration found the equation's unstable branch inside the dome; nor can
+// one on the stable stretch the equation has there.
+bool stable(const EquationState& e) { return e.dpDrho > 0 && !onSpuriousStretch(e); }
 
 // A mode ran to a state in the range of the formulation.
 bool solved(const ModeEntry& entry, SteamCall& call) {

@@ -95,31 +95,6 @@ TEST(SteamBracketed, StopsWhenAPointCannotBeEvaluated) {
 
 // --- Densities on the branches of an isotherm ---
 
-// Below 690 F seven tenths of the liquid density estimate, nearer the
-// critical point the critical density: above the floor, only the liquid
-// branch is stable, and the saturated liquid lies above it.
-TEST(SteamBracketed, OnlyTheLiquidBranchIsStableAboveItsFloor) {
-  for (double t = 30; t < kEquationCriticalTemperature; t += t < 700 ? 5 : 0.25) {
-    SCOPED_TRACE(t);
-    const double tau = inverseTemperature(t);
-    const double floor = liquidBranchFloor(1000 / tau);
-    bool stable = false;
-    int starts = 0;
-    for (double rho = floor; rho <= kHighestSearchDensity; rho += 5e-4) {
-      const bool now = evaluateState(rho, tau).dpDrho > 0;
-      starts += now && !stable;
-      stable = now;
-    }
-    EXPECT_EQ(starts, 1) << "one stable stretch above the floor";
-    EXPECT_TRUE(stable) << "and it runs to the highest density";
-    int code = 0;
-    EquationCounter eq;
-    if (saturatedDensity(eq, saturationPressure(float(t), code), float(t), DensityStart::SaturatedLiquid)) {
-      EXPECT_GT(eq.last().rho, floor);
-    }
-  }
-}
-
 TEST(SteamBracketed, DensityOnEachBranchIsTheSaturatedOne) {
   int code = 0;
   for (float t : {40.0f, 212.0f, 500.0f, 690.0f, 705.0f}) {

@@ -385,6 +385,30 @@ TEST(SteamProperties, ConvergedStatesOutsideTheFormulationAreNoConvergence) {
   }
 }
 
+// Inside the dome below 570 F the equation has a stable stretch at 0.2 to
+// 0.55 g/cm3 that no steam has; the Newton iterations used to converge onto
+// it and report its values (in the comments) as states.
+TEST(SteamProperties, RootsOnTheSpuriousStretchAreNoConvergence) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    float first, second;
+  } cases[] = {
+      {"wet volume at 423 F (3514 psia)", "TV", 422.7095f, 0.03601559f},
+      {"wet entropy and volume (216 psia, 544 F)", "SV", 0.8308764f, 0.04997239f},
+      {"wet enthalpy and volume (-611 psia, 501 F)", "HV", 532.2982f, 0.05821187f},
+      {"wet enthalpy and entropy (9301 psia, 105 F)", "HS", 40.07225f, 0.5989046f},
+      {"below any liquid's enthalpy at 380 F (7344 psia)", "TH", 380.1939f, 191.1699f},
+      {"entropy beyond 1600 F at 7134 psia (90 F)", "PS", 7134.018f, 2.396983f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int n = 0;
+    EXPECT_EQ(run(c.mode, c.first, c.second, &n).errorCode, 4);
+    EXPECT_LE(n, kCallEvaluationLimit);
+  }
+}
+
 TEST(SteamProperties, NonConvergenceStopsWithinTheBudget) {
   // Above the critical point's enthalpy there is no saturated liquid: the
   // Newton iteration spends its fifty evaluations, the bracketed search a
