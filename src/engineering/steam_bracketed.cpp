@@ -66,9 +66,9 @@ std::optional<Bracket> marchVapour(EquationCounter& eq, double pBar, double tau,
   return std::nullopt;
 }
 
-// Along the liquid branch, which lies above the critical density: down from
-// a point above pBar by doubling steps, never below the lowest density known
-// to be off the branch, and up from one below.
+// Along the liquid branch, above its floor: down from a point above pBar by
+// doubling steps, never below the highest density known to be off the
+// branch, and up from one below.
 std::optional<Bracket> marchLiquid(EquationCounter& eq, double pBar, double tau, double guess) {
   std::optional<Probe> below, above;
   double floor = liquidBranchFloor(1000 / tau);  // the highest density known to lie off the branch
@@ -110,7 +110,8 @@ std::optional<double> densityOnBranch(EquationCounter& eq, double pBar, double t
   const bool twoBranches = fahrenheitFromKelvin(tk) < kEquationCriticalTemperature;
   std::optional<Bracket> bracket;
   if (branch == Branch::Liquid && twoBranches) {
-    const double start = guess > 0 ? guess : kDensityTimesVolume / saturatedLiquidVolume(fahrenheitFromKelvin(tk));
+    const double start =
+        guess > 0 ? guess : kDensityTimesVolume / saturatedLiquidVolume(fahrenheitFromKelvin(tk));
     bracket = marchLiquid(eq, pBar, tau, start);
   } else {
     const double ideal = pBar / (10 * kGasConstant * tk);
@@ -124,12 +125,14 @@ std::optional<double> densityOnBranch(EquationCounter& eq, double pBar, double t
   };
   const Probe& first = bracket->aboveLast ? bracket->below : bracket->above;
   const Probe& second = bracket->aboveLast ? bracket->above : bracket->below;
-  const std::optional<double> rho = bracketedRoot(at, first.rho, first.r, second.rho, second.r, kInnerTolerance);
+  const std::optional<double> rho =
+      bracketedRoot(at, first.rho, first.r, second.rho, second.r, kInnerTolerance);
   if (!rho || !(eq.last().dpDrho > 0)) return std::nullopt;
   return rho;
 }
 
-std::optional<double> densityAt(EquationCounter& eq, double pBar, double tau, Branch preferred, double guess) {
+std::optional<double> densityAt(EquationCounter& eq, double pBar, double tau, Branch preferred,
+                                double guess) {
   if (auto rho = densityOnBranch(eq, pBar, tau, preferred, guess)) return rho;
   if (fahrenheitFromKelvin(1000 / tau) < kSingleStateTemperature) return std::nullopt;
   return densityOnBranch(eq, pBar, tau, preferred == Branch::Vapour ? Branch::Liquid : Branch::Vapour);

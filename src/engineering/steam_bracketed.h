@@ -18,13 +18,14 @@ namespace tg {
 
 // The budget of the bracketed searches of one call, on top of the Newton
 // iterations' own, and the most evaluations a call can take. A state the
-// searches find takes at most about 250.
+// searches find takes up to about 300; a call that finds none may use all.
 inline constexpr int kBracketedEvaluationLimit = 400;
 inline constexpr int kCallEvaluationLimit = kEvaluationLimit + kBracketedEvaluationLimit;
 
 // The range the searches stay in: the formulation's temperatures (two
-// degrees below 32 F, so that states at 32 F lie inside a bracket), and the
-// pressures and densities the final check of the routine accepts.
+// degrees below 32 F, so that states at 32 F lie inside a bracket), a
+// pressure below any table's, and the highest pressure the routine's final
+// check accepts with a density beyond any state's.
 inline constexpr double kLowestSearchTemperature = 30;     // deg F
 inline constexpr double kHighestSearchTemperature = 1600;  // deg F
 inline constexpr double kLowestSearchPressure = 0.01;      // psia
@@ -36,11 +37,11 @@ inline constexpr double kHighestSearchDensity = 1.3;       // g/cm3
 inline constexpr double kInnerTolerance = 1e-3;
 
 // A residual at one point with its slope in the search variable; without a
-// slope (NaN) the search takes a secant step through the point before. Where the equation's density
-// or inverse temperature is not the search variable itself but moves with
-// it, `rho` or `tau` holds it and the rate its rate of change: the step test
-// applies to the step each of them takes too, as it does to both variables
-// of the two-variable Newton.
+// slope (NaN) the search takes a secant step through the point before. Where
+// the equation's density or inverse temperature is not the search variable
+// itself but moves with it, `rho` or `tau` holds it and the rate its rate of
+// change: the step test applies to the step each of them takes too, as it
+// does to both variables of the two-variable Newton.
 struct Residual {
   double value = 0;
   double slope = std::numeric_limits<double>::quiet_NaN();
@@ -74,7 +75,8 @@ inline double middle(double a, double b) {
 template <class At>
 std::optional<double> search(At& at, double a, Residual fa, double b, Residual fb, double x, double evaluated,
                              double tolerance) {
-  if (!std::isfinite(fa.value) || !std::isfinite(fb.value) || negative(fa) == negative(fb)) return std::nullopt;
+  if (!std::isfinite(fa.value) || !std::isfinite(fb.value) || negative(fa) == negative(fb))
+    return std::nullopt;
   Residual fx = x == a ? fa : fb;
   double p = x == a ? b : a;  // the point before x, for a secant
   Residual fp = x == a ? fb : fa;
@@ -131,7 +133,8 @@ std::optional<double> search(At& at, double a, Residual fa, double b, Residual f
 // (scaled by `tolerance`), or with `tolerance` 1 the point that step leads
 // to; nothing when the search fails or ends on a jump of the residual.
 template <class At>
-std::optional<double> bracketedRoot(At at, double a, Residual fa, double b, Residual fb, double tolerance = 1) {
+std::optional<double> bracketedRoot(At at, double a, Residual fa, double b, Residual fb,
+                                    double tolerance = 1) {
   const bool fromA = std::abs(fa.value) < std::abs(fb.value);
   return bracket_detail::search(at, a, fa, b, fb, fromA ? a : b, b, tolerance);
 }

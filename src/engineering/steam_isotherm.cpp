@@ -16,7 +16,7 @@ constexpr double kFloorFraction = 0.7;
 constexpr double kSpuriousStretchTemperature = 570;  // deg F, none at or above
 constexpr double kFreezingPoint = 32;                // deg F
 // Densities between the end of the vapour branch and the spurious stretch.
-constexpr double kAboveVapourBranch = 0.15;           // g/cm3
+constexpr double kAboveVapourBranch = 0.15;  // g/cm3
 constexpr double kAboveVapourBranchBelowFreezing = 0.04;
 
 }  // namespace

@@ -39,6 +39,10 @@ struct SteamCall {
   }
 };
 
+// steamProperties with the Newton iterations alone, as they were written:
+// the benchmark holds the routine's cost on the states they solve to it.
+int steamPropertiesByNewton(std::string_view mode, SteamState& state);
+
 // Saturation modes (steam_saturation_modes.cpp).
 bool modeTSAT(SteamCall& c);
 bool modePSAT(SteamCall& c);

@@ -50,14 +50,15 @@ bool alongIsobar(SteamCall& c, double pBar, bool vapour, double start, Rows rows
   const TemperatureRange range = sideOfSaturation(p, vapour);
   double guess = 0;  // each point starts from the density of the one before
   const auto at = [&](double tau) -> std::optional<Residual> {
-    const bool liquid = p <= kCriticalPressure ? !vapour : fahrenheitFromKelvin(1000 / tau) <= kCriticalTemperature;
+    const bool liquid =
+        p <= kCriticalPressure ? !vapour : fahrenheitFromKelvin(1000 / tau) <= kCriticalTemperature;
     const auto rho = densityAt(c.equation, pBar, tau, liquid ? Branch::Liquid : Branch::Vapour, guess);
     if (!rho) return std::nullopt;
     guess = *rho;
     const auto [pressure, second] = rows(c.equation.last());
     const double rhoRate = -pressure.dTau / pressure.dRho;  // along the isobar
-    return Residual{.value = second.value, .slope = second.dTau + second.dRho * rhoRate, .rho = *rho,
-                    .rhoRate = rhoRate};
+    return Residual{
+        .value = second.value, .slope = second.dTau + second.dRho * rhoRate, .rho = *rho, .rhoRate = rhoRate};
   };
   return bracketedRoot(at, inverseTemperature(range.lo), inverseTemperature(range.hi), c.tolerance, start)
       .has_value();

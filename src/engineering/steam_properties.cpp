@@ -83,12 +83,12 @@ bool resultPlausible(Writes writes, const SteamState& s) {
 // A state whose pressure falls as its density rises cannot exist: the
 // iteration found the equation's unstable branch inside the dome; nor can
 // one on the stable stretch the equation has there.
-bool stable(const EquationState& e) { return e.dpDrho > 0 && !onSpuriousStretch(e); }
+bool physical(const EquationState& e) { return e.dpDrho > 0 && !onSpuriousStretch(e); }
 
 // A mode ran to a state in the range of the formulation.
 bool solved(const ModeEntry& entry, SteamCall& call) {
   return entry.run(call) && resultPlausible(entry.writes, call.state) &&
-         !(call.fromEquation && !stable(call.equation.last()));
+         !(call.fromEquation && !physical(call.equation.last()));
 }
 
 // A mode text of up to eight characters packed into one number, so the
@@ -114,9 +114,8 @@ const ModeEntry* findMode(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace
-
-int steamProperties(std::string_view mode, SteamState& state) {
+// Both passes, or with `bracketing` false the Newton iterations alone.
+int runSteamProperties(std::string_view mode, SteamState& state, bool bracketing) {
   state.errorCode = 0;
   const ModeEntry* entry = findMode(mode);
   if (entry == nullptr) {
@@ -131,6 +130,10 @@ int steamProperties(std::string_view mode, SteamState& state) {
   EquationCounter newton;
   SteamCall call{state, newton};
   if (solved(*entry, call)) return newton.count();
+  if (!bracketing) {
+    state.errorCode = 4;
+    return newton.count();
+  }
   // The Newton iterations found no valid state: the same equations once more,
   // each solved by a bracketed search within the physical range.
   state = given;
@@ -138,6 +141,16 @@ int steamProperties(std::string_view mode, SteamState& state) {
   SteamCall second{state, bracketed, true};
   if (!solved(*entry, second)) state.errorCode = 4;
   return newton.count() + bracketed.count();
+}
+
+}  // namespace
+
+int steamProperties(std::string_view mode, SteamState& state) {
+  return runSteamProperties(mode, state, true);
+}
+
+int steamPropertiesByNewton(std::string_view mode, SteamState& state) {
+  return runSteamProperties(mode, state, false);
 }
 
 }  // namespace tg

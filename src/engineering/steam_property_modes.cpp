@@ -24,7 +24,8 @@ struct Isentrope {
   SteamCall call;
   float s, h;
 
-  explicit Isentrope(SteamCall& c) : call{state, c.equation, true, kInnerTolerance}, s(c.state.S), h(c.state.H) {}
+  explicit Isentrope(SteamCall& c)
+      : call{state, c.equation, true, kInnerTolerance}, s(c.state.S), h(c.state.H) {}
 
   std::optional<Residual> at(double p) {
     state = {toSingle(p), 0, 0, s, 0, 0, 0};

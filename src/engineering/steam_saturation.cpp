@@ -65,7 +65,8 @@ bool saturatedDensity(EquationCounter& eq, float p, float t, DensityStart start,
   const double tau = inverseTemperature(t);
   const double pBar = p / kPsiaPerBar;
   if (bracketed) {
-    return densityAt(eq, pBar, tau, start == DensityStart::Vapour ? Branch::Vapour : Branch::Liquid).has_value();
+    return densityAt(eq, pBar, tau, start == DensityStart::Vapour ? Branch::Vapour : Branch::Liquid)
+        .has_value();
   }
   const bool solved = solveDensity(eq, initialDensity(p, t, tau, start), tau, true,
                                    [pBar](const EquationState& e) { return pressureRow(e, pBar); });

@@ -1,6 +1,6 @@
 // Modes on the saturation line: the saturation pair alone, the saturated
 // vapour or liquid of a temperature or pressure, and the saturated liquid of
-// an enthalpy.
+// an enthalpy (bracketed: on temperature along the saturated-liquid line).
 #include <algorithm>
 #include <cmath>
 
@@ -29,25 +29,6 @@ bool fromPressure(SteamCall& c, DensityStart start) {
   c.state.T = saturationTemperature(c.state.P, c.state.errorCode);
   return saturatedEnd(c, start);
 }
-
-}  // namespace
-
-bool modeTSAT(SteamCall& c) {
-  c.state.P = saturationPressure(c.state.T, c.state.errorCode);
-  return true;
-}
-
-bool modePSAT(SteamCall& c) {
-  c.state.T = saturationTemperature(c.state.P, c.state.errorCode);
-  return true;
-}
-
-bool modeTSATV(SteamCall& c) { return fromTemperature(c, DensityStart::Vapour); }
-bool modePSATV(SteamCall& c) { return fromPressure(c, DensityStart::Vapour); }
-bool modeTSATL(SteamCall& c) { return fromTemperature(c, DensityStart::SaturatedLiquid); }
-bool modePSATL(SteamCall& c) { return fromPressure(c, DensityStart::SaturatedLiquid); }
-
-namespace {
 
 // The slope of the saturation pressure in tau, in bar, by a central
 // difference of a tenth of a degree.
@@ -89,6 +70,21 @@ bool saturatedLiquidOfEnthalpy(SteamCall& c, double target, double start) {
 }
 
 }  // namespace
+
+bool modeTSAT(SteamCall& c) {
+  c.state.P = saturationPressure(c.state.T, c.state.errorCode);
+  return true;
+}
+
+bool modePSAT(SteamCall& c) {
+  c.state.T = saturationTemperature(c.state.P, c.state.errorCode);
+  return true;
+}
+
+bool modeTSATV(SteamCall& c) { return fromTemperature(c, DensityStart::Vapour); }
+bool modePSATV(SteamCall& c) { return fromPressure(c, DensityStart::Vapour); }
+bool modeTSATL(SteamCall& c) { return fromTemperature(c, DensityStart::SaturatedLiquid); }
+bool modePSATL(SteamCall& c) { return fromPressure(c, DensityStart::SaturatedLiquid); }
 
 // Newton on tau along the saturated-liquid line. Each pass finds the
 // saturated liquid of the current temperature and corrects tau by the

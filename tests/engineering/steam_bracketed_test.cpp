@@ -104,7 +104,8 @@ TEST(SteamBracketed, DensityOnEachBranchIsTheSaturatedOne) {
                                  std::pair{Branch::Liquid, DensityStart::SaturatedLiquid}}) {
       EquationCounter newton, bracketed(kBracketedEvaluationLimit);
       ASSERT_TRUE(saturatedDensity(newton, p, t, start));
-      const std::optional<double> rho = densityOnBranch(bracketed, p / kPsiaPerBar, inverseTemperature(t), branch);
+      const std::optional<double> rho =
+          densityOnBranch(bracketed, p / kPsiaPerBar, inverseTemperature(t), branch);
       ASSERT_TRUE(rho);
       EXPECT_EQ(bracketed.last().rho, *rho) << "the state found is the one evaluated last";
       EXPECT_NEAR(*rho, newton.last().rho, 1e-4 * *rho);

@@ -81,10 +81,10 @@ bool liquidSide(float p, float t) {
 
 // --- The grid ---
 
-const float kPressures[] = {1,    2,    5,    10,    20,    50,    100,   200,   300,   500,   700,   1000,
-                            1250, 1500, 1750, 2000,  2250,  2500,  2750,  3000,  3100,  3150,  3180,  3195,
-                            3199, 3200, 3202, 3203,  3210,  3220,  3250,  3300,  3500,  3750,  4000,  4500,
-                            5000, 6000, 7000, 8000,  9000,  10000, 11000, 12000, 13000, 14000, 15000};
+const float kPressures[] = {1,    2,    5,    10,   20,   50,    100,   200,   300,   500,   700,  1000,
+                            1250, 1500, 1750, 2000, 2250, 2500,  2750,  3000,  3100,  3150,  3180, 3195,
+                            3199, 3200, 3202, 3203, 3210, 3220,  3250,  3300,  3500,  3750,  4000, 4500,
+                            5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000, 13000, 14000, 15000};
 
 std::vector<float> gridTemperatures() {
   std::vector<float> t = {32, 34, 36, 38, 39, 40, 42, 45};
@@ -191,7 +191,8 @@ bool wetComesBack(const std::string& mode, const Reference& r, const SteamState&
   int code = 0;
   const double perDegree = saturationPressure(r.s.T + 0.5f, code) - saturationPressure(r.s.T - 0.5f, code);
   const bool byPressure = mode[0] == 'P';
-  return within(got, r.s, {byPressure ? ulps(r.s.P, 2) : perDegree * 0.03, byPressure ? ulps(r.s.T, 2) : 0.03});
+  return within(got, r.s,
+                {byPressure ? ulps(r.s.P, 2) : perDegree * 0.03, byPressure ? ulps(r.s.T, 2) : 0.03});
 }
 
 // --- Pairs that name two states, and states outside a mode's reach ---
@@ -248,7 +249,8 @@ bool liquidIsothermTwoValued(const std::string& mode, const Reference& r) {
 // each side of the density maximum near 39 F.
 bool twoValued(const std::string& mode, const Reference& r) {
   if (!r.liquid) return false;
-  if ((mode == "TH" || mode == "TS") && r.s.T <= kCriticalTemperature) return liquidIsothermTwoValued(mode, r);
+  if ((mode == "TH" || mode == "TS") && r.s.T <= kCriticalTemperature)
+    return liquidIsothermTwoValued(mode, r);
   if (mode == "PV") return r.s.V <= stateAt(r.s.P, 32, true)->s.V;
   return false;
 }
@@ -370,9 +372,9 @@ struct Expected {
 };
 
 constexpr Expected kExpected[] = {
-    {"PT", 8131, 0},    {"PH", 8241, 0},    {"PS", 8241, 0},    {"PV", 8101, 140},  {"TH", 5590, 2651},
-    {"TS", 8132, 109},  {"TV", 8131, 0},    {"HS", 8131, 0},    {"HV", 8131, 0},    {"SV", 8131, 0},
-    {"PSATV", 125, 0},  {"TSATV", 123, 0},  {"PSATL", 125, 0},  {"TSATL", 123, 0},  {"HSATL", 120, 3},
+    {"PT", 8131, 0},   {"PH", 8241, 0},   {"PS", 8241, 0},   {"PV", 8101, 140}, {"TH", 5590, 2651},
+    {"TS", 8132, 109}, {"TV", 8131, 0},   {"HS", 8131, 0},   {"HV", 8131, 0},   {"SV", 8131, 0},
+    {"PSATV", 125, 0}, {"TSATV", 123, 0}, {"PSATL", 125, 0}, {"TSATL", 123, 0}, {"HSATL", 120, 3},
 };
 
 TEST(SteamCoverage, EveryValidStateOfTheGridComesBack) {

@@ -198,8 +198,9 @@ TEST(SteamProperties, EachModeWritesItsFields) {
       {"TS", 500, 1.6f, "PHV", 0},      {"TS", 800, 1.5f, "PHV", kKept},  {"TV", 500, 1.0f, "PHS", kKept},
       {"HS", 1300, 1.6f, "PTV", kKept}, {"HV", 1300, 0.5f, "PTS", kKept}, {"SV", 1.6f, 0.5f, "PTH", kKept},
       // States the Newton iterations miss, found by the bracketed searches.
-      {"TH", 900, 1448.088f, "PSV", kKept}, {"PV", 1, 870, "THS", 0}, {"HS", 1135.5f, 1.26065f, "PTV", kKept},
-      {"PSATL", 3200, 0, "THSV", 1},      {"HSATL", 714.468f, 0, "PTSV", 1},
+      {"TH", 900, 1448.088f, "PSV", kKept},     {"PV", 1, 870, "THS", 0},
+      {"HS", 1135.5f, 1.26065f, "PTV", kKept},  {"PSATL", 3200, 0, "THSV", 1},
+      {"HSATL", 714.468f, 0, "PTSV", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.first << " " << c.second);
@@ -290,12 +291,14 @@ TEST(SteamProperties, StatesTheNewtonIterationsMissComeBack) {
       {"liquid a few psi below the critical pressure", "PH", 3200, 600},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.name << ": " << c.mode << " from " << c.p << " psia " << c.t << " F");
+    SCOPED_TRACE(testing::Message() << c.name << ": " << c.mode << " from " << c.p << " psia " << c.t
+                                    << " F");
     const SteamState ref = run("PT", c.p, c.t);
     ASSERT_EQ(ref.errorCode, 0);
     const std::string letters = c.mode;
     SteamState in = ref;
-    const SteamState s = run(c.mode, steam_test::fieldNamed(in, letters[0]), steam_test::fieldNamed(in, letters[1]));
+    const SteamState s =
+        run(c.mode, steam_test::fieldNamed(in, letters[0]), steam_test::fieldNamed(in, letters[1]));
     ASSERT_EQ(s.errorCode, 0);
     EXPECT_NEAR(s.P, ref.P, 1e-4 * ref.P);
     EXPECT_NEAR(s.T, ref.T, 0.15);
