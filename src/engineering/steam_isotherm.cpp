@@ -12,6 +12,7 @@ namespace {
 // estimate, above it from the critical density.
 constexpr double kNearCriticalFloorTemperature = 690;  // deg F
 constexpr double kFloorFraction = 0.7;
+constexpr double kAboveEveryFloor = 0.71;  // the estimate is at most 1.0004 g/cm3, at 30 F
 
 constexpr double kSpuriousStretchTemperature = 570;  // deg F, none at or above
 constexpr double kFreezingPoint = 32;                // deg F
@@ -28,6 +29,9 @@ double liquidBranchFloor(double tk) {
 }
 
 bool onSpuriousStretch(const EquationState& e) {
+  // Most states are ruled out by their density alone; the final check of
+  // every call comes here.
+  if (!(e.rho > kAboveVapourBranchBelowFreezing && e.rho < kAboveEveryFloor)) return false;
   const double t = fahrenheitFromKelvin(e.tk);
   if (t >= kSpuriousStretchTemperature) return false;
   const double lowest = t >= kFreezingPoint ? kAboveVapourBranch : kAboveVapourBranchBelowFreezing;

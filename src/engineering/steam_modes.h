@@ -17,16 +17,21 @@ namespace tg {
 // state, once more with `bracketed` set: every iteration is then replaced by
 // a bracketed search of the same equations (steam_bracketed.h).
 struct SteamCall {
+  // `tolerance`: the bracketed searches' step test as a fraction of A5's,
+  // tighter for a call inside another one's search.
+  SteamCall(SteamState& s, EquationCounter& e, bool bracketedPass = false, double stepTolerance = 1)
+      : state(s), equation(e), bracketed(bracketedPass), tolerance(stepTolerance) {}
+
   SteamState& state;
   EquationCounter& equation;
-  bool bracketed = false;
-  // The bracketed searches' step test as a fraction of A5's: tighter for a
-  // call inside another one's search.
-  double tolerance = 1;
+  const bool bracketed;
+  const double tolerance;
   bool fromEquation = false;  // the outputs are those of the last evaluated state
-  // The saturated ends found by the last placement on the saturation line,
-  // which bound the bracketed searches on either side of it.
-  PhaseValues vapour{}, liquid{};
+  // The volumes of the saturated ends found by the last placement on the
+  // saturation line, which bound the bracketed searches on either side of
+  // it; written there before any use, and not cleared, since every call
+  // makes a record.
+  float vapourVolume, liquidVolume;
 
   // When the iteration `solved`, writes the outputs of the last evaluated
   // state; passes the outcome on.

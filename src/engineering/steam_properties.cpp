@@ -114,43 +114,50 @@ const ModeEntry* findMode(std::string_view name) {
   return nullptr;
 }
 
-// Both passes, or with `bracketing` false the Newton iterations alone.
-int runSteamProperties(std::string_view mode, SteamState& state, bool bracketing) {
+// The mode of a call whose given values the equation can start from; else
+// nothing, with the error code set.
+const ModeEntry* modeToRun(std::string_view mode, SteamState& state) {
   state.errorCode = 0;
   const ModeEntry* entry = findMode(mode);
   if (entry == nullptr) {
     state.errorCode = 3;
-    return 0;
-  }
-  if (!givenUsable(entry->given, state)) {
+  } else if (!givenUsable(entry->given, state)) {
     state.errorCode = 4;
-    return 0;
+    return nullptr;
   }
-  const SteamState given = state;
-  EquationCounter newton;
-  SteamCall call{state, newton};
-  if (solved(*entry, call)) return newton.count();
-  if (!bracketing) {
-    state.errorCode = 4;
-    return newton.count();
-  }
-  // The Newton iterations found no valid state: the same equations once more,
-  // each solved by a bracketed search within the physical range.
+  return entry;
+}
+
+// The Newton iterations found no valid state: the same equations once more,
+// each solved by a bracketed search within the physical range. Apart from
+// the first pass, which stays as lean as it was written.
+[[gnu::noinline]] int bracketedPass(const ModeEntry& entry, SteamState& state, const SteamState& given) {
   state = given;
   EquationCounter bracketed(kBracketedEvaluationLimit);
-  SteamCall second{state, bracketed, true};
-  if (!solved(*entry, second)) state.errorCode = 4;
-  return newton.count() + bracketed.count();
+  SteamCall call{state, bracketed, true};
+  if (!solved(entry, call)) state.errorCode = 4;
+  return bracketed.count();
 }
 
 }  // namespace
 
 int steamProperties(std::string_view mode, SteamState& state) {
-  return runSteamProperties(mode, state, true);
+  const ModeEntry* entry = modeToRun(mode, state);
+  if (entry == nullptr) return 0;
+  const SteamState given = state;
+  EquationCounter newton;
+  SteamCall call{state, newton};
+  if (solved(*entry, call)) return newton.count();
+  return newton.count() + bracketedPass(*entry, state, given);
 }
 
 int steamPropertiesByNewton(std::string_view mode, SteamState& state) {
-  return runSteamProperties(mode, state, false);
+  const ModeEntry* entry = modeToRun(mode, state);
+  if (entry == nullptr) return 0;
+  EquationCounter newton;
+  SteamCall call{state, newton};
+  if (!solved(*entry, call)) state.errorCode = 4;
+  return newton.count();
 }
 
 }  // namespace tg

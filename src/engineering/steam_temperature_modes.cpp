@@ -28,10 +28,10 @@ std::optional<DensityRange> sideOfIsotherm(SteamCall& c, double tau, bool vapour
   if (vapour) {
     range.lo = kLowestSearchPressure / 100 / kPsiaPerBar / (10 * kGasConstant * tk);
   } else {
-    range.lo = kDensityTimesVolume / c.liquid.V * (1 - kMargin);
+    range.lo = kDensityTimesVolume / c.liquidVolume * (1 - kMargin);
   }
   if (vapour && !supercritical) {
-    range.hi = kDensityTimesVolume / c.vapour.V * (1 + kMargin);
+    range.hi = kDensityTimesVolume / c.vapourVolume * (1 + kMargin);
   } else {
     const auto dense = densityAt(c.equation, kHighestSearchPressure / kPsiaPerBar, tau, Branch::Liquid);
     if (!dense) return std::nullopt;
