@@ -5,16 +5,33 @@
 
 #include "engineering/steam_newton.h"
 #include "engineering/steam_properties.h"
+#include "engineering/steam_saturation.h"
 
 namespace tg {
 
 // One call: the caller's state, read and written in place, and the budget of
 // evaluations. A mode returns false when it ran out of budget or left the
 // domain of the equation; the caller then reports no convergence.
+//
+// A mode runs once with its Newton iterations and, when they find no valid
+// state, once more with `bracketed` set: every iteration is then replaced by
+// a bracketed search of the same equations (steam_bracketed.h).
 struct SteamCall {
+  // `tolerance`: the bracketed searches' step test as a fraction of A5's,
+  // tighter for a call inside another one's search.
+  SteamCall(SteamState& s, EquationCounter& e, bool bracketedPass = false, double stepTolerance = 1)
+      : state(s), equation(e), bracketed(bracketedPass), tolerance(stepTolerance) {}
+
   SteamState& state;
-  EquationCounter equation;
+  EquationCounter& equation;
+  const bool bracketed;
+  const double tolerance;
   bool fromEquation = false;  // the outputs are those of the last evaluated state
+  // The volumes of the saturated ends found by the last placement on the
+  // saturation line, which bound the bracketed searches on either side of
+  // it; written there before any use, and not cleared, since every call
+  // makes a record.
+  float vapourVolume, liquidVolume;
 
   // When the iteration `solved`, writes the outputs of the last evaluated
   // state; passes the outcome on.
@@ -26,6 +43,10 @@ struct SteamCall {
     return solved;
   }
 };
+
+// steamProperties with the Newton iterations alone, as they were written:
+// the benchmark holds the routine's cost on the states they solve to it.
+int steamPropertiesByNewton(std::string_view mode, SteamState& state);
 
 // Saturation modes (steam_saturation_modes.cpp).
 bool modeTSAT(SteamCall& c);

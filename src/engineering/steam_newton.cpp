@@ -11,7 +11,7 @@
 namespace tg {
 
 bool EquationCounter::evaluate(double rho, double tau) {
-  if (count_ >= kEvaluationLimit) return false;
+  if (count_ >= limit_) return false;
   if (!(rho > 0 && tau > 0 && std::isfinite(rho) && std::isfinite(tau))) return false;
   ++count_;
   // Built in place: an assignment would copy the whole record from a

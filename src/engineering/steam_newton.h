@@ -11,6 +11,7 @@
 
 namespace tg {
 
+// The budget of the Newton iterations of one call.
 inline constexpr int kEvaluationLimit = 50;
 
 // Counts the evaluations of one call and keeps the last one. `evaluate`
@@ -19,7 +20,8 @@ inline constexpr int kEvaluationLimit = 50;
 // which ends the mode with no convergence.
 class EquationCounter {
  public:
-  EquationCounter() {}  // user-provided, so that {} does not clear last_ first
+  // User-provided, so that {} does not clear last_ first.
+  explicit EquationCounter(int limit = kEvaluationLimit) : limit_(limit) {}
   bool evaluate(double rho, double tau);
   // The state of the last evaluation; only after one has been made.
   const EquationState& last() const { return last_; }
@@ -28,6 +30,7 @@ class EquationCounter {
  private:
   EquationState last_;  // written by every evaluation
   int count_ = 0;
+  int limit_;
 };
 
 // A step is small enough when |step| <= 10^(floor(log10 x) - 4), x being the

@@ -36,12 +36,14 @@ float lever(float vapour, float liquid, double x) { return toSingle(vapour - (do
 Side placeOnSaturation(SteamCall& c, GivenProperty given) {
   SteamState& s = c.state;
   const float g = field(s, given);
-  const auto vapour = saturatedState(c.equation, s.P, s.T, DensityStart::Vapour);
+  const auto vapour = saturatedState(c.equation, s.P, s.T, DensityStart::Vapour, c.bracketed);
   if (!vapour) return Side::Failed;
+  c.vapourVolume = vapour->V;
   s.X = vapour->X;
   if (g > value(*vapour, given)) return Side::Vapour;
-  const auto liquid = saturatedState(c.equation, s.P, s.T, DensityStart::SaturatedLiquid);
+  const auto liquid = saturatedState(c.equation, s.P, s.T, DensityStart::SaturatedLiquid, c.bracketed);
   if (!liquid) return Side::Failed;
+  c.liquidVolume = liquid->V;
   s.X = liquid->X;
   if (g < value(*liquid, given)) return Side::Liquid;
   twoPhaseResult(s, *vapour, *liquid, given);

@@ -1,7 +1,10 @@
 // Modes with a given pressure: "PT" by a density iteration at the given
 // temperature, "PH" and "PS" by the two-variable Newton, "PV" by a Newton on
 // temperature at the given density. The last three first place the given
-// property against the saturation line.
+// property against the saturation line. Their bracketed searches: "PH" and
+// "PS" on temperature along the isobar, "PV" on temperature at the volume,
+// each within the side of the saturation line the placement chose.
+#include "engineering/steam_bracketed.h"
 #include "engineering/steam_modes.h"
 #include "engineering/steam_phase.h"
 #include "engineering/steam_saturation.h"
@@ -22,13 +25,52 @@ DensityStart startOfPT(SteamState& s) {
                                                        : DensityStart::CompressedLiquid;
 }
 
+// The temperatures a state of pressure p can have on the vapour or liquid
+// side of its saturation temperature; above the critical pressure, all.
+struct TemperatureRange {
+  double lo = kLowestSearchTemperature, hi = kHighestSearchTemperature;
+};
+
+TemperatureRange sideOfSaturation(float p, bool vapour) {
+  TemperatureRange range;
+  if (p <= kCriticalPressure) {
+    int code = 0;  // the mode has already met any error of this call
+    (vapour ? range.lo : range.hi) = saturationTemperature(p, code);
+  }
+  return range;
+}
+
+// The bracketed search of "PH" and "PS": on temperature along the isobar,
+// every point at the isobar's density there (on the side's branch, or as
+// "PT" above the critical pressure), for the second residual with its slope
+// along the isobar.
+template <class Rows>
+bool alongIsobar(SteamCall& c, double pBar, bool vapour, double start, Rows rows) {
+  const float p = c.state.P;
+  const TemperatureRange range = sideOfSaturation(p, vapour);
+  double guess = 0;  // each point starts from the density of the one before
+  const auto at = [&](double tau) -> std::optional<Residual> {
+    const bool liquid =
+        p <= kCriticalPressure ? !vapour : fahrenheitFromKelvin(1000 / tau) <= kCriticalTemperature;
+    const auto rho = densityAt(c.equation, pBar, tau, liquid ? Branch::Liquid : Branch::Vapour, guess);
+    if (!rho) return std::nullopt;
+    guess = *rho;
+    const auto [pressure, second] = rows(c.equation.last());
+    const double rhoRate = -pressure.dTau / pressure.dRho;  // along the isobar
+    return Residual{
+        .value = second.value, .slope = second.dTau + second.dRho * rhoRate, .rho = *rho, .rhoRate = rhoRate};
+  };
+  return bracketedRoot(at, inverseTemperature(range.lo), inverseTemperature(range.hi), c.tolerance, start)
+      .has_value();
+}
+
 // Newton on (rho, tau) holding the given pressure and a second property.
 template <class SecondRow>
 bool pressurePair(SteamCall& c, double rho, double tau, SecondRow second) {
   const double pBar = c.state.P / kPsiaPerBar;
-  const bool solved = solvePair(c.equation, rho, tau, false, [&](const EquationState& e) {
-    return std::pair{pressureRow(e, pBar), second(e, pBar)};
-  });
+  const auto rows = [&](const EquationState& e) { return std::pair{pressureRow(e, pBar), second(e, pBar)}; };
+  if (c.bracketed) return c.finish(alongIsobar(c, pBar, c.state.X == 0, tau, rows));
+  const bool solved = solvePair(c.equation, rho, tau, false, rows);
   return c.finish(solved);
 }
 
@@ -85,21 +127,33 @@ bool bySaturation(SteamCall& c, GivenProperty given, Vapour vapour, Liquid liqui
   return false;
 }
 
-// Newton on tau at the given volume.
-bool volumeAtTemperature(SteamCall& c, double tk) {
+// Newton on tau at the given volume; bracketed, on tau over the side's
+// temperatures.
+bool volumeAtTemperature(SteamCall& c, double tk, bool vapour) {
   const double rho = kDensityTimesVolume / c.state.V;
   const double pBar = c.state.P / kPsiaPerBar;
-  const bool solved = solveInverseTemperature(
-      c.equation, rho, 1000 / tk, [pBar](const EquationState& e) { return pressureRow(e, pBar); });
+  const auto row = [pBar](const EquationState& e) { return pressureRow(e, pBar); };
+  if (c.bracketed) {
+    const TemperatureRange range = sideOfSaturation(c.state.P, vapour);
+    const auto at = [&](double tau) -> std::optional<Residual> {
+      if (!c.equation.evaluate(rho, tau)) return std::nullopt;
+      const Row r = row(c.equation.last());
+      return Residual{r.value, r.dTau};
+    };
+    return c.finish(
+        bracketedRoot(at, inverseTemperature(range.lo), inverseTemperature(range.hi), c.tolerance, 1000 / tk)
+            .has_value());
+  }
+  const bool solved = solveInverseTemperature(c.equation, rho, 1000 / tk, row);
   return c.finish(solved);
 }
 
 bool vapourPV(SteamCall& c) {
-  return volumeAtTemperature(c, kelvinFromFahrenheit(saturationTemperatureEstimate(c.state.P)));
+  return volumeAtTemperature(c, kelvinFromFahrenheit(saturationTemperatureEstimate(c.state.P)), true);
 }
 
 bool liquidPV(SteamCall& c) {
-  return volumeAtTemperature(c, kelvinFromFahrenheit(liquidTemperatureFromVolume(c.state.V)));
+  return volumeAtTemperature(c, kelvinFromFahrenheit(liquidTemperatureFromVolume(c.state.V)), false);
 }
 
 }  // namespace

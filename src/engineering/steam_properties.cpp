@@ -1,13 +1,16 @@
 // The entry of the steam property routine: finds the mode, refuses given
 // values the equation cannot start from, runs the mode within its budget and
 // turns a converged state outside the range of the formulation into "no
-// convergence" rather than a value.
+// convergence" rather than a value. Where the mode's Newton iterations find
+// no valid state, it runs again with bracketed searches.
 #include "engineering/steam_properties.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "engineering/steam_bracketed.h"
+#include "engineering/steam_isotherm.h"
 #include "engineering/steam_modes.h"
 
 namespace tg {
@@ -78,8 +81,15 @@ bool resultPlausible(Writes writes, const SteamState& s) {
 }
 
 // A state whose pressure falls as its density rises cannot exist: the
-// iteration found the equation's unstable branch inside the dome.
-bool stable(const EquationState& e) { return e.dpDrho > 0; }
+// iteration found the equation's unstable branch inside the dome; nor can
+// one on the stable stretch the equation has there.
+bool physical(const EquationState& e) { return e.dpDrho > 0 && !onSpuriousStretch(e); }
+
+// A mode ran to a state in the range of the formulation.
+bool solved(const ModeEntry& entry, SteamCall& call) {
+  return entry.run(call) && resultPlausible(entry.writes, call.state) &&
+         !(call.fromEquation && !physical(call.equation.last()));
+}
 
 // A mode text of up to eight characters packed into one number, so the
 // lookup compares integers; the lengths are compared too, since leading NUL
@@ -104,25 +114,50 @@ const ModeEntry* findMode(std::string_view name) {
   return nullptr;
 }
 
-}  // namespace
-
-int steamProperties(std::string_view mode, SteamState& state) {
+// The mode of a call whose given values the equation can start from; else
+// nothing, with the error code set.
+const ModeEntry* modeToRun(std::string_view mode, SteamState& state) {
   state.errorCode = 0;
   const ModeEntry* entry = findMode(mode);
   if (entry == nullptr) {
     state.errorCode = 3;
-    return 0;
-  }
-  if (!givenUsable(entry->given, state)) {
+  } else if (!givenUsable(entry->given, state)) {
     state.errorCode = 4;
-    return 0;
+    return nullptr;
   }
-  SteamCall call{state, {}};
-  if (!entry->run(call) || !resultPlausible(entry->writes, state) ||
-      (call.fromEquation && !stable(call.equation.last()))) {
-    state.errorCode = 4;
-  }
-  return call.equation.count();
+  return entry;
+}
+
+// The Newton iterations found no valid state: the same equations once more,
+// each solved by a bracketed search within the physical range. Apart from
+// the first pass, which stays as lean as it was written.
+[[gnu::noinline]] int bracketedPass(const ModeEntry& entry, SteamState& state, const SteamState& given) {
+  state = given;
+  EquationCounter bracketed(kBracketedEvaluationLimit);
+  SteamCall call{state, bracketed, true};
+  if (!solved(entry, call)) state.errorCode = 4;
+  return bracketed.count();
+}
+
+}  // namespace
+
+int steamProperties(std::string_view mode, SteamState& state) {
+  const ModeEntry* entry = modeToRun(mode, state);
+  if (entry == nullptr) return 0;
+  const SteamState given = state;
+  EquationCounter newton;
+  SteamCall call{state, newton};
+  if (solved(*entry, call)) return newton.count();
+  return newton.count() + bracketedPass(*entry, state, given);
+}
+
+int steamPropertiesByNewton(std::string_view mode, SteamState& state) {
+  const ModeEntry* entry = modeToRun(mode, state);
+  if (entry == nullptr) return 0;
+  EquationCounter newton;
+  SteamCall call{state, newton};
+  if (!solved(*entry, call)) state.errorCode = 4;
+  return newton.count();
 }
 
 }  // namespace tg

@@ -18,7 +18,9 @@ struct SteamState {
 };
 
 // Computes the state named by `mode` ("PT", "PH", "TSAT", ...). Returns the
-// number of evaluations of the fundamental equation it took.
+// number of evaluations of the fundamental equation it took: at most 50 for
+// the Newton iterations and, where they find no valid state, at most 400
+// more for the bracketed searches that solve the same equations again.
 int steamProperties(std::string_view mode, SteamState& state);
 
 }  // namespace tg

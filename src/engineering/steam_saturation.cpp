@@ -4,18 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "engineering/steam_bracketed.h"
 #include "engineering/steam_start_estimates.h"
 
 namespace tg {
 namespace {
 
 constexpr double kCriticalCelsius = 374.136;
-
-// The fundamental equation's own critical point lies a little below the
-// nominal one: 705.37 F at 0.3168 g/cm3. Below it a liquid is denser than
-// that and a vapour lighter.
-constexpr float kEquationCriticalTemperature = 705.37f;
-constexpr double kEquationCriticalDensity = 0.3168;
 
 // 0.01 * sum of F_i x^(i-1) with x = 0.65 - 0.01 t.
 double saturationSum(double tc) {
@@ -66,9 +61,13 @@ float saturationTemperature(float p, int& errorCode) {
   return toSingle(1.8 * next + 32);
 }
 
-bool saturatedDensity(EquationCounter& eq, float p, float t, DensityStart start) {
+bool saturatedDensity(EquationCounter& eq, float p, float t, DensityStart start, bool bracketed) {
   const double tau = inverseTemperature(t);
   const double pBar = p / kPsiaPerBar;
+  if (bracketed) {
+    return densityAt(eq, pBar, tau, start == DensityStart::Vapour ? Branch::Vapour : Branch::Liquid)
+        .has_value();
+  }
   const bool solved = solveDensity(eq, initialDensity(p, t, tau, start), tau, true,
                                    [pBar](const EquationState& e) { return pressureRow(e, pBar); });
   if (!solved) return false;
@@ -78,8 +77,9 @@ bool saturatedDensity(EquationCounter& eq, float p, float t, DensityStart start)
   return !(t < kEquationCriticalTemperature && dense != (start != DensityStart::Vapour));
 }
 
-std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t, DensityStart start) {
-  if (!saturatedDensity(eq, p, t, start)) return std::nullopt;
+std::optional<PhaseValues> saturatedState(EquationCounter& eq, float p, float t, DensityStart start,
+                                          bool bracketed) {
+  if (!saturatedDensity(eq, p, t, start, bracketed)) return std::nullopt;
   const EquationState& e = eq.last();
   const double pBar = p / kPsiaPerBar;
   return PhaseValues{toSingle(enthalpyAtPressure(e, pBar) / kBtuPerLbPerJPerG),

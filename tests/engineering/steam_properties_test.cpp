@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engineering/steam_bracketed.h"
 #include "engineering/steam_saturation.h"
 #include "steam_test_support.h"
 
@@ -196,6 +197,10 @@ TEST(SteamProperties, EachModeWritesItsFields) {
                                                                           // stays
       {"TS", 500, 1.6f, "PHV", 0},      {"TS", 800, 1.5f, "PHV", kKept},  {"TV", 500, 1.0f, "PHS", kKept},
       {"HS", 1300, 1.6f, "PTV", kKept}, {"HV", 1300, 0.5f, "PTS", kKept}, {"SV", 1.6f, 0.5f, "PTH", kKept},
+      // States the Newton iterations miss, found by the bracketed searches.
+      {"TH", 900, 1448.088f, "PSV", kKept},     {"PV", 1, 870, "THS", 0},
+      {"HS", 1135.5f, 1.26065f, "PTV", kKept},  {"PSATL", 3200, 0, "THSV", 1},
+      {"HSATL", 714.468f, 0, "PTSV", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.first << " " << c.second);
@@ -262,6 +267,100 @@ TEST(SteamProperties, VapourStartNearTheSingularEnthalpy) {
   EXPECT_NEAR(s.T, 690, 1);
 }
 
+// The Newton iterations report no convergence on these valid states; the
+// bracketed searches find them. From the given pair of a "PT" state each
+// leads back to it.
+TEST(SteamProperties, StatesTheNewtonIterationsMissComeBack) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    float p, t;
+  } cases[] = {
+      {"the state H@PT(1000,900) gives", "TH", 1000, 900},
+      {"vapour hotter than twice its saturation temperature", "PV", 1, 1000},
+      {"vapour hotter than twice its saturation temperature", "PV", 14.696f, 1400},
+      {"vapour hotter than twice its saturation temperature", "PV", 100, 1500},
+      {"near the critical point", "TS", 2750, 700},
+      {"near the critical point", "TS", 3000, 720},
+      {"near the critical point", "TS", 3500, 710},
+      {"near the critical point", "HS", 3000, 720},
+      {"near the critical point", "HS", 4000, 790},
+      {"near the critical point", "PS", 4000, 740},
+      {"dense vapour", "HS", 7000, 920},
+      {"liquid a few psi below the critical pressure", "PS", 3199, 600},
+      {"liquid a few psi below the critical pressure", "PH", 3200, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << ": " << c.mode << " from " << c.p << " psia " << c.t
+                                    << " F");
+    const SteamState ref = run("PT", c.p, c.t);
+    ASSERT_EQ(ref.errorCode, 0);
+    const std::string letters = c.mode;
+    SteamState in = ref;
+    const SteamState s =
+        run(c.mode, steam_test::fieldNamed(in, letters[0]), steam_test::fieldNamed(in, letters[1]));
+    ASSERT_EQ(s.errorCode, 0);
+    EXPECT_NEAR(s.P, ref.P, 1e-4 * ref.P);
+    EXPECT_NEAR(s.T, ref.T, 0.15);
+    EXPECT_NEAR(s.H, ref.H, 0.05);
+    EXPECT_NEAR(s.V, ref.V, 1e-3 * ref.V);
+  }
+}
+
+// Given (T, H) of hot vapour the iteration's start falls in the liquid
+// range; the state found has that enthalpy at its pressure, and its S and V
+// (within the density step test, 1e-4 of a vapour's density).
+TEST(SteamProperties, HotVapourFromTemperatureAndEnthalpy) {
+  struct Case {
+    float t, h;
+  } cases[] = {{900, 1440}, {900, 1460}, {800, 1420}, {1000, 1500}, {1200, 1600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.t << " F " << c.h << " BTU/lb");
+    const SteamState s = run("TH", c.t, c.h);
+    ASSERT_EQ(s.errorCode, 0);
+    const SteamState at = run("PT", s.P, c.t);
+    EXPECT_NEAR(at.H, c.h, 0.01);
+    EXPECT_NEAR(at.S, s.S, 2e-5);
+    EXPECT_NEAR(at.V, s.V, 2e-4 * s.V);
+  }
+}
+
+// Within a few psi below the critical pressure the isotherm of the
+// saturation temperature meets the pressure on its vapour branch only: that
+// one state is the saturated liquid as well as the vapour. At 3195 psia the
+// liquid branch still reaches it.
+TEST(SteamProperties, SaturatedLiquidJustBelowTheCriticalPressure) {
+  for (float p : {3199.0f, 3200.0f, 3202.0f}) {
+    SCOPED_TRACE(p);
+    const SteamState liquid = run("PSATL", p), vapour = run("PSATV", p);
+    ASSERT_EQ(liquid.errorCode, 0);
+    EXPECT_EQ(liquid.X, 1);
+    EXPECT_EQ(liquid.T, vapour.T);
+    EXPECT_NEAR(liquid.H, vapour.H, 0.01);
+    EXPECT_NEAR(liquid.S, vapour.S, 1e-5);
+    EXPECT_NEAR(liquid.V, vapour.V, 1e-5);
+  }
+  const SteamState below = run("PSATL", 3195);
+  ASSERT_EQ(below.errorCode, 0);
+  EXPECT_LT(below.V, run("PSATV", 3195).V * 0.9) << "a liquid, denser than the vapour";
+}
+
+// The saturated liquid of 660 F, whose enthalpy the Newton on tau along the
+// line does not reach in fifty evaluations.
+TEST(SteamProperties, SaturatedLiquidOfAnEnthalpyNearTheCriticalPoint) {
+  for (float t : {650.0f, 660.0f, 680.0f, 700.0f}) {
+    SCOPED_TRACE(t);
+    const float h = run("TSATL", t).H;
+    const SteamState s = run("HSATL", h);
+    ASSERT_EQ(s.errorCode, 0);
+    EXPECT_NEAR(s.T, t, 0.1);
+    EXPECT_NEAR(s.H, h, 0.05);
+    EXPECT_EQ(s.X, 1);
+  }
+}
+
+// The Newton iterations converge to these, and no state of the formulation
+// has the given values: the bracketed searches find none either.
 TEST(SteamProperties, ConvergedStatesOutsideTheFormulationAreNoConvergence) {
   struct Case {
     const char* name;
@@ -271,30 +370,57 @@ TEST(SteamProperties, ConvergedStatesOutsideTheFormulationAreNoConvergence) {
       {"above 1600 F", "PT", 14.696f, 1700},
       {"above 1900 BTU/lb", "PH", 14.696f, 2500},
       {"below -20 BTU/lb", "HSATL", -30, 0},
-      // The saturated-vapour density start at 1500 F lies in the liquid range;
-      // the iteration converges there, to 2e5 psia.
-      {"far above any table's pressure", "TH", 1500, 1802.8f},
+      // Above the ideal gas's enthalpy at 1500 F; the saturated-vapour density
+      // start lies in the liquid range and the iteration converges there, to
+      // 2e5 psia.
+      {"far above any table's pressure", "TH", 1500, 1805},
       // Inside the dome the equation has a branch whose pressure falls with
-      // density; a root there is no state.
+      // density; a root there is no state. At 3200 psia the isobar's
+      // enthalpy jumps past 900 BTU/lb where its liquid branch ends.
       {"unstable branch", "PH", 3200, 900},
       {"unstable branch from absurd entropy", "PS", 9820, 2.75f},
-      // Within a few psi of the critical point the liquid start reaches the
-      // vapour root.
-      {"saturated liquid on the vapour root", "PSATL", 3200, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int n = 0;
     EXPECT_EQ(run(c.mode, c.first, c.second, &n).errorCode, 4);
-    EXPECT_LE(n, 50);
+    EXPECT_LE(n, kCallEvaluationLimit);
   }
 }
 
-TEST(SteamProperties, NonConvergenceStopsAtFiftyEvaluations) {
+// Inside the dome below 570 F the equation has a stable stretch at 0.2 to
+// 0.55 g/cm3 that no steam has; the Newton iterations used to converge onto
+// it and report its values (in the comments) as states.
+TEST(SteamProperties, RootsOnTheSpuriousStretchAreNoConvergence) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    float first, second;
+  } cases[] = {
+      {"wet volume at 423 F (3514 psia)", "TV", 422.7095f, 0.03601559f},
+      {"wet entropy and volume (216 psia, 544 F)", "SV", 0.8308764f, 0.04997239f},
+      {"wet enthalpy and volume (-611 psia, 501 F)", "HV", 532.2982f, 0.05821187f},
+      {"wet enthalpy and entropy (9301 psia, 105 F)", "HS", 40.07225f, 0.5989046f},
+      {"below any liquid's enthalpy at 380 F (7344 psia)", "TH", 380.1939f, 191.1699f},
+      {"entropy beyond 1600 F at 7134 psia (90 F)", "PS", 7134.018f, 2.396983f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int n = 0;
+    EXPECT_EQ(run(c.mode, c.first, c.second, &n).errorCode, 4);
+    EXPECT_LE(n, kCallEvaluationLimit);
+  }
+}
+
+TEST(SteamProperties, NonConvergenceStopsWithinTheBudget) {
+  // Above the critical point's enthalpy there is no saturated liquid: the
+  // Newton iteration spends its fifty evaluations, the bracketed search a
+  // few more to find no bracket.
   int n = 0;
-  const SteamState s = run("HSATL", 714.468f, 0, &n);  // saturated liquid at 660 F
+  const SteamState s = run("HSATL", 950, 0, &n);
   EXPECT_EQ(s.errorCode, 4);
-  EXPECT_EQ(n, 50);
+  EXPECT_GT(n, kEvaluationLimit);
+  EXPECT_LE(n, kCallEvaluationLimit);
 }
 
 // --- Bad input ---
@@ -325,7 +451,7 @@ const char* const kModes[] = {"TSAT", "PSAT",  "TSATV", "PSATV", "TSATL", "PSATL
 // Whatever comes in, a call ends within its budget, and a value it reports
 // as good is finite and in the range of the formulation.
 void expectSoundOutcome(const char* mode, SteamState in, SteamState s, int n) {
-  EXPECT_LE(n, 50);
+  EXPECT_LE(n, kCallEvaluationLimit);
   EXPECT_GE(s.errorCode, 0);
   EXPECT_LE(s.errorCode, 4);
   if (s.errorCode != 0) return;

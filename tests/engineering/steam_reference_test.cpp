@@ -16,7 +16,10 @@
 //   allows ~30 psia; from a given volume the formulations' 0.05 % volume
 //   difference gives up to ~150 psia;
 // - (T, H) fixes a vapour's pressure poorly (dh/dP is small), so "TH" P and
-//   V are within 2 %, "TS" within 1 %.
+//   V are within 2 %, "TS" within 1 %; hot vapour at a few hundred psia,
+//   where dh/dP is smaller still, is off by the formulations' enthalpy
+//   difference at the state over dh/dP (up to 13 % at 250 psia, 1400 F),
+//   which the test works out from the routine's own "PT".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "engineering/steam_bracketed.h"
 #include "engineering/steam_properties.h"
 #include "engineering/steam_test_support.h"
 
@@ -114,14 +118,36 @@ double relative(double got, double want, double floor) {
   return std::abs(got - want) / std::max(std::abs(want), floor);
 }
 
+// How far the formulations' enthalpy difference at a vapour state moves P,
+// S and V (relative, as the tolerances) when (T, H) is given: that
+// difference over dH/dP at constant T, with the slopes of S and V, all from
+// the routine's "PT" at the state and 1 % on either side of its pressure.
+struct Shift {
+  double p = 0, s = 0, v = 0;
+};
+
+Shift enthalpyShift(const ReferenceState& r) {
+  const auto at = [&r](double p) {
+    SteamState x = steam_test::stateFor("PT", float(p), float(r.T));
+    steamProperties("PT", x);
+    return x;
+  };
+  const SteamState here = at(r.P), lo = at(0.99 * r.P), hi = at(1.01 * r.P);
+  const double dP = std::abs(here.H - r.H) / std::abs((hi.H - lo.H) / (0.02 * r.P));
+  return {dP / r.P, std::abs(hi.S - lo.S) / (0.02 * r.P) * dP / std::max(r.S, 0.1),
+          std::abs(hi.V - lo.V) / (0.02 * r.P) * dP / r.V};
+}
+
 void expectAgreement(const ReferenceState& r, const std::string& mode, const SteamState& s) {
   const Tolerance& tol = toleranceOf(mode);
   const bool liquid = r.kind == "liquid" || r.kind == "saturated-liquid";
+  const Shift shift = mode == "TH" && !liquid ? enthalpyShift(r) : Shift{};
+  constexpr double kShiftMargin = 1.5;
   if (mode != "PSAT") {
     if (liquid && mode != "TSAT") {
       EXPECT_NEAR(s.P, r.P, tol.pLiquid) << "P";
     } else {
-      EXPECT_LE(relative(s.P, r.P, 0), tol.pRel) << "P " << s.P << " want " << r.P;
+      EXPECT_LE(relative(s.P, r.P, 0), tol.pRel + kShiftMargin * shift.p) << "P " << s.P << " want " << r.P;
     }
   }
   if (mode != "TSAT") {
@@ -129,8 +155,8 @@ void expectAgreement(const ReferenceState& r, const std::string& mode, const Ste
   }
   if (mode == "TSAT" || mode == "PSAT") return;
   EXPECT_LE(relative(s.H, r.H, 50), tol.h) << "H " << s.H << " want " << r.H;
-  EXPECT_LE(relative(s.S, r.S, 0.1), tol.s) << "S " << s.S << " want " << r.S;
-  EXPECT_LE(relative(s.V, r.V, 0), tol.v) << "V " << s.V << " want " << r.V;
+  EXPECT_LE(relative(s.S, r.S, 0.1), tol.s + kShiftMargin * shift.s) << "S " << s.S << " want " << r.S;
+  EXPECT_LE(relative(s.V, r.V, 0), tol.v + kShiftMargin * shift.v) << "V " << s.V << " want " << r.V;
   // Above the critical point the side a mode starts from says nothing.
   if (s.X != kUnwritten && r.kind != "supercritical") {
     EXPECT_NEAR(s.X, r.X, kWetFraction) << "X";
@@ -150,7 +176,7 @@ TEST(SteamReference, EveryModeAgreesWithIndependentTables) {
         steam_test::fieldNamed(s, letter) = steam_test::fieldNamed(ref, letter);
       }
       const int evaluations = steamProperties(mode, s);
-      EXPECT_LE(evaluations, 50);
+      EXPECT_LE(evaluations, kCallEvaluationLimit);
       const bool weak = std::find(r.weak.begin(), r.weak.end(), mode) != r.weak.end();
       if (weak && s.errorCode == 4) continue;  // a known weak region: no value is fine, a wrong one is not
       ASSERT_EQ(s.errorCode, 0);

@@ -1,0 +1,141 @@
+// The density search on one branch of an isotherm.
+#include "engineering/steam_bracketed.h"
+
+#include "engineering/steam_isotherm.h"
+#include "engineering/steam_saturation.h"
+#include "engineering/steam_start_estimates.h"
+
+namespace tg {
+namespace {
+
+constexpr int kMarchSteps = 60;
+constexpr double kLiquidStep = 0.005;  // g/cm3, the first step along the liquid branch
+
+// Only this close to the critical point does an isotherm meet a pressure of
+// its saturation line on one branch alone.
+constexpr double kSingleStateTemperature = 700;  // deg F
+
+struct Probe {
+  double rho = 0;
+  Residual r;
+  bool stable = false;
+};
+
+std::optional<Probe> probe(EquationCounter& eq, double rho, double tau, double pBar) {
+  if (!eq.evaluate(rho, tau)) return std::nullopt;
+  const EquationState& e = eq.last();
+  return Probe{rho, {e.p - pBar, e.dpDrho}, e.dpDrho > 0};
+}
+
+// Two stable points with pressures below and above pBar, the one probed
+// last second.
+struct Bracket {
+  Probe below, above;
+  bool aboveLast = false;
+};
+
+// Up the vapour branch (or the whole isotherm above the critical
+// temperature) from `guess`: halving until the pressure is below pBar,
+// doubling until it is above, and back towards the last good point from any
+// density past the branch's end (unstable, or beyond `cap`).
+std::optional<Bracket> marchVapour(EquationCounter& eq, double pBar, double tau, double guess, double cap) {
+  std::optional<Probe> below, above;
+  double ceiling = cap * 2;  // the lowest density known to lie past the branch
+  double x = std::min(guess, cap);
+  for (int step = 0; step < kMarchSteps; ++step) {
+    const std::optional<Probe> p = probe(eq, x, tau, pBar);
+    if (!p) return std::nullopt;
+    if (!p->stable) {
+      ceiling = x;
+    } else if (p->r.value < 0) {
+      below = p;
+      if (above) return Bracket{.below = *below, .above = *above, .aboveLast = false};
+    } else {
+      above = p;
+      if (below) return Bracket{.below = *below, .above = *above, .aboveLast = true};
+    }
+    if (above || !below) {
+      x = (above ? above->rho : x) / 2;
+      continue;
+    }
+    const double lo = below->rho;
+    const double up = std::min({2 * lo, cap, (lo + ceiling) / 2});
+    if (!(up > lo) || stepIsSmall(up - lo, lo)) return std::nullopt;  // the branch ends below pBar
+    x = up;
+  }
+  return std::nullopt;
+}
+
+// Along the liquid branch, above its floor: down from a point above pBar by
+// doubling steps, never below the highest density known to be off the
+// branch, and up from one below.
+std::optional<Bracket> marchLiquid(EquationCounter& eq, double pBar, double tau, double guess) {
+  std::optional<Probe> below, above;
+  double floor = liquidBranchFloor(1000 / tau);  // the highest density known to lie off the branch
+  double step = kLiquidStep;
+  double x = std::clamp(guess, floor + kLiquidStep, kHighestSearchDensity);
+  for (int n = 0; n < kMarchSteps; ++n) {
+    const std::optional<Probe> p = probe(eq, x, tau, pBar);
+    if (!p) return std::nullopt;
+    if (!p->stable) {
+      floor = std::max(floor, x);
+    } else if (p->r.value < 0) {
+      below = p;
+      if (above) return Bracket{.below = *below, .above = *above, .aboveLast = false};
+    } else {
+      above = p;
+      if (below) return Bracket{.below = *below, .above = *above, .aboveLast = true};
+    }
+    if (above) {
+      const double hi = above->rho;
+      double down = hi - step;
+      if (down <= floor) down = (floor + hi) / 2;
+      if (stepIsSmall(hi - down, hi)) return std::nullopt;  // the branch ends above pBar
+      x = down;
+    } else {
+      if (x >= kHighestSearchDensity) return std::nullopt;  // pBar beyond the range
+      x = std::min(x + step, kHighestSearchDensity);
+    }
+    step *= 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> densityOnBranch(EquationCounter& eq, double pBar, double tau, Branch branch,
+                                      double guess) {
+  if (!(pBar > 0 && std::isfinite(pBar) && tau > 0 && std::isfinite(tau))) return std::nullopt;
+  const double tk = 1000 / tau;
+  const bool twoBranches = fahrenheitFromKelvin(tk) < kEquationCriticalTemperature;
+  std::optional<Bracket> bracket;
+  if (branch == Branch::Liquid && twoBranches) {
+    const double start =
+        guess > 0 ? guess : kDensityTimesVolume / saturatedLiquidVolume(fahrenheitFromKelvin(tk));
+    bracket = marchLiquid(eq, pBar, tau, start);
+  } else {
+    const double ideal = pBar / (10 * kGasConstant * tk);
+    bracket = marchVapour(eq, pBar, tau, guess > 0 ? guess : ideal,
+                          twoBranches ? kEquationCriticalDensity : kHighestSearchDensity);
+  }
+  if (!bracket) return std::nullopt;
+  const auto at = [&](double rho) -> std::optional<Residual> {
+    if (!eq.evaluate(rho, tau)) return std::nullopt;
+    return Residual{eq.last().p - pBar, eq.last().dpDrho};
+  };
+  const Probe& first = bracket->aboveLast ? bracket->below : bracket->above;
+  const Probe& second = bracket->aboveLast ? bracket->above : bracket->below;
+  const std::optional<double> rho =
+      bracketedRoot(at, first.rho, first.r, second.rho, second.r, kInnerTolerance);
+  if (!rho || !(eq.last().dpDrho > 0)) return std::nullopt;
+  return rho;
+}
+
+std::optional<double> densityAt(EquationCounter& eq, double pBar, double tau, Branch preferred,
+                                double guess) {
+  if (auto rho = densityOnBranch(eq, pBar, tau, preferred, guess)) return rho;
+  if (fahrenheitFromKelvin(1000 / tau) < kSingleStateTemperature) return std::nullopt;
+  return densityOnBranch(eq, pBar, tau, preferred == Branch::Vapour ? Branch::Liquid : Branch::Vapour);
+}
+
+}  // namespace tg
