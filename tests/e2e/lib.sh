@@ -39,8 +39,15 @@ tg_start() {
     printf '\necho $? >%q\n' "$TG_TMP/status"
     printf 'exec sleep 3600\n'
   } >"$run"
-  tg_tmux set-option -g default-terminal tmux-256color \; \
-    new-session -d -s tg -x "${TG_COLS:-80}" -y "${TG_ROWS:-25}" "sh $run"
+  # Right after kill-server the old server may still hold the socket for a
+  # moment; a new session that meets it fails, and is tried again.
+  local tries=0
+  until tg_tmux set-option -g default-terminal tmux-256color \; \
+    new-session -d -s tg -x "${TG_COLS:-80}" -y "${TG_ROWS:-25}" "sh $run" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 50 ] || tg_fail "tmux would not start a session"
+    sleep 0.1
+  done
 }
 
 # The screen as text, one line per row, trailing blanks dropped.
