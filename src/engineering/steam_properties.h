@@ -17,6 +17,22 @@ struct SteamState {
   int errorCode = 0;  // 0 ok, 1 T above critical, 2 P above critical, 3 unknown mode, 4 no convergence
 };
 
+// The field a property letter names: P, T, H, S, or V for any other.
+inline float& steamProperty(SteamState& s, char letter) {
+  switch (letter) {
+    case 'P':
+      return s.P;
+    case 'T':
+      return s.T;
+    case 'H':
+      return s.H;
+    case 'S':
+      return s.S;
+    default:
+      return s.V;
+  }
+}
+
 // Computes the state named by `mode` ("PT", "PH", "TSAT", ...). Returns the
 // number of evaluations of the fundamental equation it took: at most 50 for
 // the Newton iterations and, where they find no valid state, at most 400

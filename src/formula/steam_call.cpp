@@ -16,21 +16,6 @@ constexpr std::size_t kLongestMode = 6;
 // Saturation modes give one property, the others two.
 int argumentsNeeded(std::string_view mode) { return mode.find("SAT") != std::string_view::npos ? 1 : 2; }
 
-float property(const SteamState& s, char letter) {
-  switch (letter) {
-    case 'P':
-      return s.P;
-    case 'T':
-      return s.T;
-    case 'H':
-      return s.H;
-    case 'S':
-      return s.S;
-    default:
-      return s.V;
-  }
-}
-
 }  // namespace
 
 void steamPropertyCall(FormulaEngine& e) {
@@ -86,7 +71,7 @@ void steamPropertyCall(FormulaEngine& e) {
   }
   // The arguments past the first were read and are given back.
   f.nextSlot = k + given;
-  storeCallValue(e, k, property(state, wanted));
+  storeCallValue(e, k, steamProperty(state, wanted));
 }
 
 }  // namespace tg

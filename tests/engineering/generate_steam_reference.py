@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes steam_reference.csv: states of water and steam from the IAPWS-IF97
 industrial formulation (Debian's python3-iapws, installed by
-scripts/install-iapws.sh), in psia, deg F, BTU/lb, BTU/(lb deg F) and ft3/lb.
+scripts/install-fixture-tools.sh), in psia, deg F, BTU/lb, BTU/(lb deg F) and ft3/lb.
 
 The steam routine uses an older formulation with its own critical point, so
 the two agree only to a fraction of a percent; the test sets the tolerances.

@@ -16,20 +16,7 @@ inline std::string givenLetters(std::string_view mode) {
   return std::string(mode);
 }
 
-inline float& fieldNamed(SteamState& s, char letter) {
-  switch (letter) {
-    case 'P':
-      return s.P;
-    case 'T':
-      return s.T;
-    case 'H':
-      return s.H;
-    case 'S':
-      return s.S;
-    default:
-      return s.V;
-  }
-}
+inline float& fieldNamed(SteamState& s, char letter) { return steamProperty(s, letter); }
 
 // A state for `mode` holding `first` and `second` in the fields its letters
 // name; every other field holds `others`.

@@ -2,7 +2,7 @@
 """Writes fit_reference.csv: least-squares polynomials of a few plant data
 sets for every fit type and the degrees 1 to 10, from
 numpy.polynomial.polynomial.polyfit in double precision (Debian's
-python3-numpy, installed by scripts/install-numpy.sh).
+python3-numpy, installed by scripts/install-fixture-tools.sh).
 
 The data are typed values as an engineer records them, held as single
 precision numbers, as the sheet holds them. Each type is fitted on the
