@@ -7,6 +7,7 @@
 
 #include "files/file_names.h"
 #include "files/print_file.h"
+#include "files/worksheet_files.h"
 #include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
@@ -246,8 +247,7 @@ Next writePrnFile(PrintCommand& c) {
   c.files.currentFileName = name;
   // Every failure gets the disk messages, with or without ".PRN" typed.
   try {
-    if (hasEmptyBaseName(name)) throw Failure(kBadFileName, "no name before the extension");
-    writePrintFile(c.service, name, c.ui.sheet);
+    writeWorksheet(c.service, name, FileFormat::PrintFile, c.ui.sheet);
   } catch (const Failure& failure) {
     reportDiskError(c.ui, c.files, failure.number());
     return Next::PrintMenu;
