@@ -128,12 +128,16 @@ struct Editor {
         insertMode = !insertMode;
         drawTitle();
         break;
-      case scan::F1:
+      case scan::F1: {
+        // Back on the prompt's own page: the sheet's, or the fit's report
+        // page for its degree dialogue.
+        const int active = ui.console.activePage(), shown = ui.console.shownPage();
         ui.showHelp();
-        ui.console.setActivePage(0);
-        ui.console.setShownPage(0);
+        ui.console.setActivePage(active);
+        ui.console.setShownPage(shown);
         ui.console.setForeground(10);
         break;
+      }
       default:
         break;
     }

@@ -163,7 +163,6 @@ TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
     std::vector<const char*> commands;
   } sections[] = {
       {" 15  GRAPHS", {"Graph"}},
-      {" 16  DATA", {"Data"}},
   };
   for (const auto& section : sections) {
     SCOPED_TRACE(section.heading);
@@ -195,6 +194,34 @@ TEST_F(HelpDoc, BuiltCommandsAreNoLongerMarkedAsNotYetAvailable) {
         EXPECT_FALSE(notYet(lines[i + 1])) << lines[i + 1];
       }
     }
+  }
+}
+
+// The Data menu and @CURVE are built: their section, the main menu's line
+// for D (and the line it wraps onto) and the @CURVE entry say what they do.
+TEST_F(HelpDoc, DataMenuAndCurveAreNoLongerMarkedAsNotYetAvailable) {
+  const auto notYet = [](const std::string& part) {
+    return part.find("not yet") != std::string::npos || part.find("Not yet") != std::string::npos;
+  };
+  const std::size_t start = text.find("\r\n 16  DATA\r\n");
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t end = text.find("\r\n=====", text.find("\r\n=====", start) + 1);
+  const std::string body = text.substr(start, end - start);
+  EXPECT_FALSE(notYet(body));
+  for (const char* phrase : {"X  Y  Type  Degree  Graph  Coefficients  Values-&-errors  Reset  Quit",
+                             "Cells for x1..xN ", "Cells for y1..yN ", "Degree of polynomial ",
+                             "New Polynomial Degree ", "Cells for C1..CN ", "@CURVE"}) {
+    EXPECT_NE(body.find(phrase), std::string::npos) << phrase;
+  }
+  for (const char* entry : {"   D  Data ", "   @CURVE(x) "}) {
+    SCOPED_TRACE(entry);
+    bool found = false;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i].rfind(entry, 0) != 0) continue;
+      found = true;
+      EXPECT_FALSE(notYet(lines[i]) || notYet(lines[i + 1])) << lines[i];
+    }
+    EXPECT_TRUE(found);
   }
 }
 

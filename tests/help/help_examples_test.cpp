@@ -363,5 +363,53 @@ TEST_F(PrintingExamples, ThePrintFileLineAndItsReading) {
             std::string::npos);
 }
 
+// ---- Section 16: the curve fit's example, typed as the help gives it
+
+TEST(HelpExamples, CurveFitOfTheDataSection) {
+  const std::string doc = helpDoc();
+  const std::vector<const char*> load = {"100", "150", "200", "250", "300"};
+  const std::vector<const char*> heatRate = {"9800", "9350", "9100", "9020", "9080"};
+  EXPECT_NE(doc.find("A1..A5 hold 100,\r\n 150, 200, 250 and 300 (MW), B1..B5 hold 9800, 9350, 9100, 9020 and 9080"),
+            std::string::npos);
+
+  // The keys of the example's line, a range answer after the offered A0.
+  const std::vector<std::string> fitKeys = {"/", "D", "X", "Backspace", "Backspace", "A1..A5", "Enter",
+                                            "Y", "Backspace", "Backspace", "B1..B5", "Enter",
+                                            "T", "P", "D", "2", "Enter", "C", "D"};
+  EXPECT_NE(doc.find("/ D  X A1..A5  Y B1..B5  T P  D 2  C D   shows the report"), std::string::npos);
+  Scenario report;
+  for (std::size_t i = 0; i < load.size(); ++i) {
+    report.sheet().text(static_cast<int>(i) + 1, 0) = padCellText(load[i]);
+    report.sheet().text(static_cast<int>(i) + 1, 1) = padCellText(heatRate[i]);
+  }
+  for (const std::string& key : fitKeys) report.keys({key});
+  report.run();
+  // The report's coefficient lines and correlation, five columns in.
+  for (int row : {6, 7, 8, 11}) {
+    SCOPED_TRACE(row);
+    std::string line = report.platform.pageRow(2, row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_NE(doc.find("\r\n     " + line + "\r\n"), std::string::npos) << line;
+  }
+
+  Scenario s;
+  for (std::size_t i = 0; i < load.size(); ++i) {
+    s.sheet().text(static_cast<int>(i) + 1, 0) = padCellText(load[i]);
+    s.sheet().text(static_cast<int>(i) + 1, 1) = padCellText(heatRate[i]);
+  }
+  for (const std::string& key : fitKeys) s.keys({key});
+  s.keys({"x", "C", "C", "Backspace", "Backspace", "D1..D3", "Enter", "Esc", "Esc", "Down", "Right", "Right"});
+  s.type("+@CURVE(225)").keys({"Enter", "Down"}).type("+D1+D2*225+D3*225*225").keys({"Enter"});
+  s.run();
+  EXPECT_NE(doc.find("C C D1..D3   writes 11168, -17.14 and .034 into D1..D3."), std::string::npos);
+  EXPECT_EQ(trimmed(s.sheet().text(1, 3)), "11168");
+  EXPECT_EQ(trimmed(s.sheet().text(2, 3)), "-17.14");
+  EXPECT_EQ(trimmed(s.sheet().text(3, 3)), ".034");
+  EXPECT_NE(doc.find("+@CURVE(225) in C1 gives 9032.75"), std::string::npos);
+  EXPECT_EQ(trimmed(s.sheet().text(1, 2)), "9032.75");
+  EXPECT_NE(doc.find("+D1+D2*225+D3*225*225 in C2 gives the same"), std::string::npos);
+  EXPECT_EQ(trimmed(s.sheet().text(2, 2)), "9032.75");
+}
+
 }  // namespace
 }  // namespace tg
