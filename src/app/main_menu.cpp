@@ -4,6 +4,7 @@
 #include "input/navigation.h"
 #include "menus/colour_format.h"
 #include "menus/file_menu.h"
+#include "menus/graph_menu.h"
 #include "menus/range_commands.h"
 #include "menus/print_menu.h"
 #include "menus/recalculation_commands.h"
@@ -50,12 +51,15 @@ void mainMenu(Program& p) {
       case 'P':
         printMenu(p.ui, p.printSettings, p.printer, p.files, *p.fileService);
         break;
+      case 'G':
+        result = graphMenu(p.ui, p.graphs, *p.fileService, p.files);
+        break;
       case 'H':
         helpFromSheet(p.ui, p.help, p.files);
         result = MenuResult::BackToSheet;
         break;
       default:
-        // Graph and Data are not in this release.
+        // Data is not in this release.
         break;
     }
     if (result == MenuResult::BackToSheet) return;

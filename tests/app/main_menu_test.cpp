@@ -105,7 +105,7 @@ TEST(Menus, MinimizeShrinksAndRedraws) {
 }
 
 TEST(Menus, LeavesNotInThisReleaseShowTheirMenuAgain) {
-  for (const char* key : {"G", "D"}) {
+  for (const char* key : {"D"}) {
     SCOPED_TRACE(key);
     Scenario s;
     s.keys({"/", key});
