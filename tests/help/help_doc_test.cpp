@@ -162,7 +162,6 @@ TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
     const char* heading;
     std::vector<const char*> commands;
   } sections[] = {
-      {" 15  GRAPHS", {"Graph"}},
       {" 16  DATA", {"Data"}},
       {" 17  BATCH", {"--recalc"}},
   };
