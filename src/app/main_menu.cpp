@@ -5,6 +5,7 @@
 #include "menus/colour_format.h"
 #include "menus/data_menu.h"
 #include "menus/file_menu.h"
+#include "menus/graph_menu.h"
 #include "menus/range_commands.h"
 #include "menus/print_menu.h"
 #include "menus/recalculation_commands.h"
@@ -51,15 +52,15 @@ void mainMenu(Program& p) {
       case 'P':
         printMenu(p.ui, p.printSettings, p.printer, p.files, *p.fileService);
         break;
+      case 'G':
+        result = graphMenu(p.ui, p.graphs, *p.fileService, p.files);
+        break;
       case 'D':
         dataMenu(p.ui, p.fit, *p.fileService, p.files);
         break;
       case 'H':
         helpFromSheet(p.ui, p.help, p.files);
         result = MenuResult::BackToSheet;
-        break;
-      default:
-        // Graph is not in this release.
         break;
     }
     if (result == MenuResult::BackToSheet) return;

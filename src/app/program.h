@@ -1,8 +1,8 @@
 // The program object: every state record of the run and the platform they
 // run on. It owns the sheet, the terminal UI's context, the formula engine
 // with its display, the file names, the print settings and the printer, the
-// help viewer's place and the curve fit; the commands take the records they
-// use. A test builds a fresh Program on the headless platform.
+// help viewer's place, the graphs and the curve fit; the commands take the
+// records they use. A test builds a fresh Program on the headless platform.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "files/file_state.h"
 #include "fit/fit_state.h"
 #include "formula/formula_engine.h"
+#include "graph/graph_state.h"
 #include "help/help_state.h"
 #include "platform/file_service.h"
 #include "platform/platform.h"
@@ -35,6 +36,7 @@ struct Program {
   Sheet sheet;
   FormulaState formula;
   FitState fit;
+  GraphState graphs;
   FileState files;
   PrintSettings printSettings;
   // Where --printer says, else the default (lp when it is on the PATH).

@@ -104,16 +104,6 @@ TEST(Menus, MinimizeShrinksAndRedraws) {
   EXPECT_EQ(s.row(1).substr(0, 6), ">B2 : ");
 }
 
-TEST(Menus, LeavesNotInThisReleaseShowTheirMenuAgain) {
-  for (const char* key : {"G"}) {
-    SCOPED_TRACE(key);
-    Scenario s;
-    s.keys({"/", key});
-    s.run();
-    EXPECT_EQ(s.row(1).substr(0, kMainLine.size()), kMainLine);
-  }
-}
-
 // Each block command's letter opens its source prompt; Esc there goes back
 // to the menu it came from, Esc again one level up.
 TEST(Menus, BlockCommandsOpenTheirPromptsAndEscReturnsToTheirMenu) {

@@ -3,6 +3,7 @@
 // mode and sheet key described somewhere in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <cctype>
@@ -155,73 +156,29 @@ TEST_F(HelpDoc, EverySheetKeyIsDescribed) {
   }
 }
 
-// A section whose commands are not built yet says so and names each of them;
-// once built, a section describes them instead.
-TEST_F(HelpDoc, CommandsOfLaterReleasesAreMarkedAsNotYetAvailable) {
-  const struct {
-    const char* heading;
-    std::vector<const char*> commands;
-  } sections[] = {
-      {" 15  GRAPHS", {"Graph"}},
-  };
-  for (const auto& section : sections) {
-    SCOPED_TRACE(section.heading);
-    const std::size_t start = text.find(std::string("\r\n") + section.heading + "\r\n");
-    ASSERT_NE(start, std::string::npos);
-    const std::size_t end = text.find("\r\n=====", text.find("\r\n=====", start) + 1);
-    const std::string body = text.substr(start, end - start);
-    for (const char* command : section.commands) EXPECT_NE(body.find(command), std::string::npos) << command;
+// Every command of the menus is built: no line of the help says "not yet".
+TEST_F(HelpDoc, NoCommandIsMarkedAsNotYetAvailable) {
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find("not yet"), std::string::npos) << line;
+    EXPECT_EQ(line.find("Not yet"), std::string::npos) << line;
   }
 }
 
-// The built commands: no line that names one (nor the line it wraps onto)
-// still says "not yet", and neither does their section.
-TEST_F(HelpDoc, BuiltCommandsAreNoLongerMarkedAsNotYetAvailable) {
-  const auto notYet = [](const std::string& line) {
-    return line.find("not yet") != std::string::npos || line.find("Not yet") != std::string::npos;
-  };
-  const std::size_t start = text.find("\r\n 13  RANGES\r\n");
-  ASSERT_NE(start, std::string::npos);
-  const std::size_t end = text.find("\r\n=====", text.find("\r\n=====", start) + 1);
-  EXPECT_FALSE(notYet(text.substr(start, end - start)));
-  for (const char* command :
-       {"Move", "Copy", "Erase", "Translate", "Duplicate", "Shift-F2", "Shift-F3", "Shift-F4", "Shift-F5"}) {
-    SCOPED_TRACE(command);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i].find(command) == std::string::npos) continue;
-      EXPECT_FALSE(notYet(lines[i])) << lines[i];
-      if (i + 1 < lines.size()) {
-        EXPECT_FALSE(notYet(lines[i + 1])) << lines[i + 1];
-      }
-    }
-  }
-}
-
-// The Data menu and @CURVE are built: their section, the main menu's line
-// for D (and the line it wraps onto) and the @CURVE entry say what they do.
-TEST_F(HelpDoc, DataMenuAndCurveAreNoLongerMarkedAsNotYetAvailable) {
-  const auto notYet = [](const std::string& part) {
-    return part.find("not yet") != std::string::npos || part.find("Not yet") != std::string::npos;
-  };
+// The Data section names the menu, its prompts and @CURVE.
+TEST_F(HelpDoc, DataSectionNamesItsMenuAndPrompts) {
   const std::size_t start = text.find("\r\n 16  DATA\r\n");
   ASSERT_NE(start, std::string::npos);
   const std::size_t end = text.find("\r\n=====", text.find("\r\n=====", start) + 1);
   const std::string body = text.substr(start, end - start);
-  EXPECT_FALSE(notYet(body));
   for (const char* phrase : {"X  Y  Type  Degree  Graph  Coefficients  Values-&-errors  Reset  Quit",
                              "Cells for x1..xN ", "Cells for y1..yN ", "Degree of polynomial ",
                              "New Polynomial Degree ", "Cells for C1..CN ", "@CURVE"}) {
     EXPECT_NE(body.find(phrase), std::string::npos) << phrase;
   }
   for (const char* entry : {"   D  Data ", "   @CURVE(x) "}) {
-    SCOPED_TRACE(entry);
-    bool found = false;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-      if (lines[i].rfind(entry, 0) != 0) continue;
-      found = true;
-      EXPECT_FALSE(notYet(lines[i]) || notYet(lines[i + 1])) << lines[i];
-    }
-    EXPECT_TRUE(found);
+    const bool found =
+        std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(entry, 0) == 0; });
+    EXPECT_TRUE(found) << entry;
   }
 }
 

@@ -411,5 +411,97 @@ TEST(HelpExamples, CurveFitOfTheDataSection) {
   EXPECT_EQ(trimmed(s.sheet().text(2, 2)), "9032.75");
 }
 
+// ---- Section 15: the graphs' worked example, the note and the refusals
+
+class GraphExamples : public ::testing::Test {
+ protected:
+  void SetUp() override { std::filesystem::current_path(dir.path()); }
+  // The example's cells typed in, then `keys`.
+  void start(const std::vector<std::string>& keys) {
+    for (const char* x : {"0", "10", "20", "30", "40", "50"}) s.type(x).keys({"Enter", "Down"});
+    press(s, goTo("B0"));
+    for (const char* y : {"0", "5", "20", "15", "40", "50"}) s.type(y).keys({"Enter", "Down"});
+    press(s, goTo("A0"));
+    press(s, keys);
+    s.run();
+  }
+  // `length` characters of the chart's text row; "~" where none stands.
+  std::string chartText(int row, int col, int length) const {
+    std::string text;
+    for (int c = col; c < col + length; ++c)
+      text += static_cast<char>(s.platform.lastGraphics()->textAt(row, c).value_or('~'));
+    return text;
+  }
+  // A range prompt's answer after the offered A0.
+  static std::vector<std::string> answer(const std::string& cells) { return {"Backspace", "Backspace", cells, "Enter"}; }
+
+  TempDir dir;
+  CurrentDirectoryGuard cwd;
+  Scenario s;
+  const std::string doc = helpDoc();
+};
+
+TEST_F(GraphExamples, TheExampleChartAndItsPicture) {
+  for (const char* phrase :
+       {"A0..A5 hold 0, 10, 20, 30, 40, 50 and B0..B5 hold 0, 5, 20, 15,\r\n 40, 50.  / G A  X A0..A5  Y B0..B5  V",
+        "the labels read 0.00 to 5.00,\r\n with \"X-scale Times 10E  1\" and \"Y-scale Times 10E  1\". P keeps the chart\r\n"
+        " as GRAPH1.PNG"}) {
+    EXPECT_NE(doc.find(phrase), std::string::npos) << "not in HELP.DOC: " << phrase;
+  }
+  std::vector<std::string> keys = {"/", "G", "A", "X"};
+  for (const auto& part : {answer("A0..A5"), std::vector<std::string>{"Y"}, answer("B0..B5"),
+                           std::vector<std::string>{"V", "P"}})
+    keys.insert(keys.end(), part.begin(), part.end());
+  start(keys);
+  ASSERT_TRUE(s.platform.lastGraphics());
+  EXPECT_EQ(chartText(23, 6, 5), " 0.00");
+  EXPECT_EQ(chartText(23, 76, 5), " 5.00");
+  EXPECT_EQ(chartText(21, 4, 5), " 0.00");
+  EXPECT_EQ(chartText(1, 4, 5), " 5.00");
+  EXPECT_EQ(chartText(1, 60, 20), "X-scale Times 10E  1");
+  EXPECT_EQ(chartText(2, 60, 20), "Y-scale Times 10E  1");
+  // The rectangle's top left corner at the point (10, 5), pixel (177, 150).
+  EXPECT_TRUE(s.platform.lastGraphics()->pixel(173, 148));
+  EXPECT_TRUE(dir.exists("GRAPH1.PNG"));
+  EXPECT_EQ(chartText(24, 10, 18), "Kept as GRAPH1.PNG");
+}
+
+TEST_F(GraphExamples, TheNoteOnUnequalRanges) {
+  EXPECT_NE(doc.find("\"Pairs drawn (X, Y unequal): A 5\""), std::string::npos);
+  std::vector<std::string> keys = {"/", "G", "A", "X"};
+  for (const auto& part : {answer("A0..A5"), std::vector<std::string>{"Y"}, answer("B0..B4"),
+                           std::vector<std::string>{"V"}})
+    keys.insert(keys.end(), part.begin(), part.end());
+  start(keys);
+  ASSERT_TRUE(s.platform.lastGraphics());
+  EXPECT_EQ(chartText(1, 10, 32), "Pairs drawn (X, Y unequal): A 5~");
+}
+
+TEST_F(GraphExamples, TheRefusalsTheHelpQuotes) {
+  const struct {
+    const char* message;  // as HELP.DOC quotes it
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"\" X cells refused (one cell, and a graph needs two or more); graph A\r\n   unchanged \"",
+       {"/", "G", "A", "X", "Backspace", "Backspace", "A1", "Enter"}},
+      {"\" No graph is defined (none has Y cells): nothing drawn \"", {"/", "G", "V"}},
+      {"\" Graph A has no X cells: nothing drawn \"", {"/", "G", "A", "Y", "Backspace", "Backspace", "B0..B5", "Enter", "V"}},
+      {"\" All X values are equal: nothing drawn \"",
+       {"/", "G", "A", "X", "Backspace", "Backspace", "C0..C5", "Enter", "Y", "Backspace", "Backspace", "B0..B5",
+        "Enter", "V"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_NE(doc.find(c.message), std::string::npos) << "not in HELP.DOC";
+    Scenario run;
+    press(run, c.keys);
+    run.run();
+    std::string shown = c.message;
+    shown = shown.substr(1, shown.size() - 2);  // without the quotes
+    if (const auto wrap = shown.find("\r\n   "); wrap != std::string::npos) shown.replace(wrap, 5, " ");
+    EXPECT_EQ(run.row(3).substr(0, shown.size()), shown);
+  }
+}
+
 }  // namespace
 }  // namespace tg

@@ -1,0 +1,88 @@
+#include "graph/graph_series.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "sheet/text_value.h"
+
+namespace tg {
+
+namespace {
+
+int cellCount(const GraphRange& range) {
+  return (std::abs(range.last.col - range.first.col) + 1) * (std::abs(range.last.row - range.first.row) + 1);
+}
+
+// A cell's value in single precision; one beyond it becomes an infinity,
+// which the renderer refuses as out of range (the plain cast would be
+// undefined).
+float singleOf(double value) {
+  constexpr double kMost = std::numeric_limits<float>::max();
+  if (value > kMost) return std::numeric_limits<float>::infinity();
+  if (value < -kMost) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
+int stepFrom(int first, int last) { return last < first ? -1 : 1; }
+
+GraphSeries refused(SeriesProblem problem, int graph = 0, char axis = 'X') {
+  GraphSeries series;
+  series.problem = problem;
+  series.problemGraph = graph;
+  series.problemAxis = axis;
+  return series;
+}
+
+}  // namespace
+
+std::optional<SeriesProblem> rangeProblem(const GraphRange& range) {
+  if (!onSheet(range.first) || !onSheet(range.last)) return SeriesProblem::RangeOffSheet;
+  const int cells = cellCount(range);
+  if (cells == 1) return SeriesProblem::RangeOfOneCell;
+  if (cells > kMostSeriesPoints) return SeriesProblem::RangeTooLong;
+  return std::nullopt;
+}
+
+std::vector<float> rangeValues(const Sheet& sheet, const GraphRange& range) {
+  std::vector<float> values;
+  const int colStep = stepFrom(range.first.col, range.last.col);
+  const int rowStep = stepFrom(range.first.row, range.last.row);
+  for (int c = range.first.col;; c += colStep) {
+    for (int r = range.first.row;; r += rowStep) {
+      values.push_back(singleOf(textValue(sheet.cellText.at(r).at(c))));
+      if (r == range.last.row) break;
+    }
+    if (c == range.last.col) break;
+  }
+  return values;
+}
+
+GraphSeries collectGraphs(const Sheet& sheet, const GraphState& graphs) {
+  GraphSeries series;
+  for (int g = 0; g < kGraphCount; ++g) {
+    const GraphDefinition& graph = graphs.graphs[static_cast<std::size_t>(g)];
+    if (!graph.defined()) continue;
+    if (!graph.x) return refused(SeriesProblem::NoXCells, g);
+    for (const auto& [range, axis] : {std::pair{*graph.x, 'X'}, std::pair{*graph.y, 'Y'}}) {
+      if (auto problem = rangeProblem(range)) return refused(*problem, g, axis);
+    }
+    const std::vector<float> x = rangeValues(sheet, *graph.x);
+    const std::vector<float> y = rangeValues(sheet, *graph.y);
+    const auto slot = static_cast<std::size_t>(g);
+    const std::size_t pairs = std::min(x.size(), y.size());
+    series.table.seriesX[0][slot] = static_cast<float>(pairs);
+    series.table.seriesY[0][slot] = static_cast<float>(graph.plotStyle);
+    for (std::size_t i = 0; i < pairs; ++i) {
+      series.table.seriesX[i + 1][slot] = x[i];
+      series.table.seriesY[i + 1][slot] = y[i];
+    }
+    series.xCells[slot] = static_cast<int>(x.size());
+    series.yCells[slot] = static_cast<int>(y.size());
+    series.seriesCount = g + 1;
+  }
+  if (series.seriesCount == 0) return refused(SeriesProblem::NoGraphDefined);
+  return series;
+}
+
+}  // namespace tg

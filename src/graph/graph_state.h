@@ -1,0 +1,53 @@
+// What the Graph menu keeps for the whole run: the four graph definitions
+// A..D, the two axis titles all graphs share and the graph last chosen. It
+// lives in memory only (Retrieve and Worksheet Clear keep it, no file holds
+// it). Plain data: the menu that changes it is menus/graph_menu.h, reading
+// a graph's values from the sheet is graph_series.h.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "sheet/cell_names.h"
+
+namespace tg {
+
+constexpr int kGraphCount = 4;  // A..D
+
+// Both corners as typed: the first may lie below or right of the last, and
+// the values are then read in that direction.
+struct GraphRange {
+  CellRef first;
+  CellRef last;
+  friend bool operator==(const GraphRange&, const GraphRange&) = default;
+};
+
+// The renderer's style numbers (render_graph.h reads them from the series
+// table) and the grid numbers it takes.
+constexpr int kStyleBoth = 0, kStyleLine = 1, kStyleSymbols = 2;
+constexpr int kGridNone = 0, kGridX = 1, kGridY = 2, kGridBoth = 3;
+constexpr int kGridOtherKey = -1;  // a key outside N X Y B in the grid menu: no grid
+
+struct GraphDefinition {
+  // Nothing until given, and again after Reset. A graph is defined once it
+  // has Y cells.
+  std::optional<GraphRange> x, y;
+  int plotStyle = kStyleBoth;
+  int gridMode = kGridNone;
+
+  bool defined() const { return y.has_value(); }
+};
+
+struct GraphState {
+  std::array<GraphDefinition, kGraphCount> graphs{};
+  std::string xAxisTitle, yAxisTitle;
+  int currentGraph = 0;  // 0..3 for A..D; viewing leaves it
+
+  GraphDefinition& current() { return graphs[static_cast<std::size_t>(currentGraph)]; }
+  const GraphDefinition& current() const { return graphs[static_cast<std::size_t>(currentGraph)]; }
+};
+
+inline char graphLetter(int graph) { return static_cast<char>('A' + graph); }
+
+}  // namespace tg
