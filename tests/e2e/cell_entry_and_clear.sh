@@ -4,16 +4,6 @@
 # and the sheet cleared with / W C Y.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# Grid row of sheet row $1 (window at the top).
-grid_row() { tg_row $(($1 + 5)); }
-cell_is() {  # sheet row, grid column, expected 11 characters
-  local line
-  line=$(grid_row "$1")
-  line="${line}$(tg_repeat ' ' 80)"
-  [ "${line:$((2 + 11 * $2)):11}" = "$3" ]
-}
-wait_cell() { tg_until "cell at row $1, column $2 to show \"$3\"" cell_is "$1" "$2" "$3"; }
-
 tg_start
 tg_wait_for "Press any key to continue"
 tg_keys Enter
@@ -21,12 +11,12 @@ tg_wait_row_starts 1 ">A0 :"
 
 tg_type "Pressure"
 tg_keys Enter Down
-wait_cell 0 0 "  Pressure "
+tg_wait_cell 0 0 "  Pressure "
 tg_type "1234.5"
 tg_keys Enter
 tg_wait_row 1 ">A1 :     1234.5"
 tg_keys Down
-wait_cell 1 0 "  1,234.50 "
+tg_wait_cell 1 0 "  1,234.50 "
 tg_pass "a label and a number in their formats"
 
 tg_keys Up Up F2
@@ -38,7 +28,7 @@ tg_wait_row 1 ">A0 : Pressure psia"
 tg_pass "F2 edits the label"
 
 tg_keys Down DC Up
-wait_cell 1 0 "           "
+tg_wait_cell 1 0 "           "
 tg_keys Down
 tg_wait_row 1 ">A1 :"
 tg_pass "Del erases the number"
@@ -46,7 +36,7 @@ tg_pass "Del erases the number"
 tg_keys / w c
 tg_wait_row_starts 1 "Do YOU REALLY WANT TO CLEAR?  All data will be lost!!"
 tg_keys y
-tg_until "the label to go" cell_is 0 0 "           "
+tg_until "the label to go" tg_cell_is 0 0 "           "
 tg_wait_row_starts 1 ">A1 :"
 tg_pass "/ W C Y clears the sheet"
 

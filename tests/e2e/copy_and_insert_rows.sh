@@ -5,15 +5,6 @@
 # a Copy that would run off the sheet is refused and changes nothing.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# The 11 screen characters of the cell at sheet row $1, grid column $2
-# (window at the top left).
-cell_is() {
-  local line
-  line="$(tg_row $(($1 + 5)))$(tg_repeat ' ' 80)"
-  [ "${line:$((2 + 11 * $2)):11}" = "$3" ]
-}
-wait_cell() { tg_until "cell at row $1, column $2 to show \"$3\"" cell_is "$1" "$2" "$3"; }
-
 tg_start
 tg_wait_for "Press any key to continue"
 tg_keys Enter
@@ -24,7 +15,7 @@ tg_keys Enter Down
 tg_type "+a0*2"
 tg_keys Enter
 tg_wait_row 1 ">A1 : +A0*2"
-wait_cell 1 0 "      2.00 "
+tg_wait_cell 1 0 "      2.00 "
 
 # A1 to A2, then A1..A2 to A3: four formulas down the column.
 tg_keys / c
@@ -33,7 +24,7 @@ tg_keys Enter
 tg_wait_row_starts 2 "COPY from A1            TO"
 tg_type "a2"
 tg_keys Enter
-wait_cell 2 0 "      2.00 "
+tg_wait_cell 2 0 "      2.00 "
 tg_wait_row_starts 1 ">A1 : +A0*2"
 tg_keys / c
 tg_wait_row_starts 2 "COPY from A1"
@@ -43,22 +34,22 @@ tg_keys Enter
 tg_wait_row_starts 2 "COPY from A1..A2        TO"
 tg_type "a3"
 tg_keys Enter
-wait_cell 4 0 "      2.00 "
+tg_wait_cell 4 0 "      2.00 "
 tg_pass "copies keep the old value until F9"
 
 tg_keys F9
-wait_cell 2 0 "      4.00 "
-wait_cell 3 0 "      8.00 "
-wait_cell 4 0 "     16.00 "
+tg_wait_cell 2 0 "      4.00 "
+tg_wait_cell 3 0 "      8.00 "
+tg_wait_cell 4 0 "     16.00 "
 tg_keys Down Down Down
 tg_wait_row 1 ">A4 : +A3*2"
 tg_pass "F9 shows the shifted references"
 
 # The cursor on A2: Shift-F2 pushes A2..A4 down to A3..A5.
 tg_keys Up Up S-F2
-wait_cell 2 0 "           "
-wait_cell 3 0 "      4.00 "
-wait_cell 5 0 "     16.00 "
+tg_wait_cell 2 0 "           "
+tg_wait_cell 3 0 "      4.00 "
+tg_wait_cell 5 0 "     16.00 "
 tg_keys Down Down Down
 tg_wait_row 1 ">A5 : +A4*2"
 tg_keys Up
@@ -66,8 +57,8 @@ tg_wait_row 1 ">A4 : +A3*2"
 tg_keys Up
 tg_wait_row 1 ">A3 : +A1*2"
 tg_keys F9
-wait_cell 5 0 "     16.00 "
-wait_cell 3 0 "      4.00 "
+tg_wait_cell 5 0 "     16.00 "
+tg_wait_cell 3 0 "      4.00 "
 tg_pass "the inserted row moves the cells and the formulas follow"
 
 # A3..A5 copied to A74 would need rows 74 to 76.

@@ -6,14 +6,6 @@
 # curve's value, again after F9 once the X it is taken at changes.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# The 11 screen characters of the cell at sheet row $1, grid column $2
-# (window at the top left).
-cell_is() {
-  local line
-  line="$(tg_row $(($1 + 5)))$(tg_repeat ' ' 80)"
-  [ "${line:$((2 + 11 * $2)):11}" = "$3" ]
-}
-wait_cell() { tg_until "cell at row $1, column $2 to show \"$3\"" cell_is "$1" "$2" "$3"; }
 # Types a number into the cursor cell and moves down.
 enter_down() {
   tg_type "$1"
@@ -39,7 +31,7 @@ enter_down 1 B1
 enter_down 2 B2
 enter_down 5 B3
 enter_down 10 B4
-wait_cell 4 1 "     10.00 "
+tg_wait_cell 4 1 "     10.00 "
 sheet_rows="$TG_TMP/sheet_rows"
 tg_screen | sed -n '4,25p' >"$sheet_rows"
 
@@ -82,8 +74,8 @@ tg_wait_row_starts 2 "Cells for C1..CN B5"
 tg_keys BSpace BSpace
 tg_type "d1..d3"
 tg_keys Enter
-wait_cell 1 3 "      1.00 "
-wait_cell 3 3 "      1.00 "
+tg_wait_cell 1 3 "      1.00 "
+tg_wait_cell 3 3 "      1.00 "
 tg_pass "the coefficients written into D1..D3"
 
 tg_keys Esc Esc
@@ -96,12 +88,12 @@ tg_wait_row_starts 1 ">E1 :"
 tg_type "+@curve(a5)"
 tg_keys Enter
 tg_wait_row 1 ">E1 : +@CURVE(A5)"
-wait_cell 1 4 "     17.00 "
+tg_wait_cell 1 4 "     17.00 "
 tg_keys Down
 tg_type "+d1+d2*a5+d3*a5*a5"
 tg_keys Enter
 tg_wait_row 1 ">E2 : +D1+D2*A5+D3*A5*A5"
-wait_cell 2 4 "     17.00 "
+tg_wait_cell 2 4 "     17.00 "
 tg_pass "@CURVE and the coefficient cells give the curve at X = 4"
 
 tg_keys Left Left Left Left Down Down Down
@@ -109,10 +101,10 @@ tg_wait_row_starts 1 ">A5 :"
 tg_type "5"
 tg_keys Enter
 tg_wait_row 1 ">A5 :          5"
-wait_cell 1 4 "     17.00 "
+tg_wait_cell 1 4 "     17.00 "
 tg_keys F9
-wait_cell 1 4 "     26.00 "
-wait_cell 2 4 "     26.00 "
+tg_wait_cell 1 4 "     26.00 "
+tg_wait_cell 2 4 "     26.00 "
 tg_pass "F9 takes the curve at the new X"
 
 tg_keys S-F10 y

@@ -5,14 +5,6 @@
 # FORMULA prompt that opens again.
 source "$(dirname "$0")/lib.sh" "$1"
 
-# The 11 screen characters of the cell at sheet row $1, grid column $2
-# (window at the top left).
-cell_is() {
-  local line
-  line="$(tg_row $(($1 + 5)))$(tg_repeat ' ' 80)"
-  [ "${line:$((2 + 11 * $2)):11}" = "$3" ]
-}
-wait_cell() { tg_until "cell at row $1, column $2 to show \"$3\"" cell_is "$1" "$2" "$3"; }
 recalc_shown() { [ "$(tg_row 3 | cut -c50-55)" = "RECALC" ]; }
 recalc_gone() { ! recalc_shown; }
 error_shown() { [ "$(tg_row 1 | cut -c62-)" = " ERROR in Formula" ]; }  # capture-pane drops the trailing blank
@@ -32,8 +24,8 @@ tg_type "+@SUM(A0..A1)"
 tg_keys Enter
 tg_wait_row 1 ">A2 : +@SUM(A0..A1)"
 tg_keys Up
-wait_cell 1 0 "     10.00 "
-wait_cell 2 0 "     15.00 "
+tg_wait_cell 1 0 "     10.00 "
+tg_wait_cell 2 0 "     15.00 "
 tg_pass "formulas show their values"
 
 tg_keys Up
@@ -41,10 +33,10 @@ tg_type "7"
 tg_keys Enter
 tg_wait_row 1 ">A0 :          7"
 tg_until "RECALC on row 3" recalc_shown
-wait_cell 1 0 "     10.00 "
+tg_wait_cell 1 0 "     10.00 "
 tg_keys F9
-wait_cell 1 0 "     14.00 "
-wait_cell 2 0 "     21.00 "
+tg_wait_cell 1 0 "     14.00 "
+tg_wait_cell 2 0 "     21.00 "
 tg_until "RECALC to go" recalc_gone
 tg_pass "F9 recalculates in column order"
 
@@ -58,7 +50,7 @@ tg_keys Backspace
 tg_type "*@SQRT(16)"
 tg_keys Enter
 tg_wait_row 1 ">B0 : +2*@SQRT(16)"
-wait_cell 0 1 "      8.00 "
+tg_wait_cell 0 1 "      8.00 "
 tg_pass "a formula error is shown and corrected"
 
 tg_keys S-F10 y

@@ -139,3 +139,12 @@ tg_repeat() {
   printf '%s' "$out"
 }
 tg_at() { printf '%*s%s' $(($1 - 1)) '' "$2"; }
+
+# tg_cell_is ROW COL TEXT: the 11 screen characters of the cell at sheet row
+# ROW, grid column COL (window at the top left) are TEXT.
+tg_cell_is() {
+  local line
+  line="$(tg_row $(($1 + 5)))$(tg_repeat ' ' 80)"
+  [ "${line:$((2 + 11 * $2)):11}" = "$3" ]
+}
+tg_wait_cell() { tg_until "cell at row $1, column $2 to show \"$3\"" tg_cell_is "$1" "$2" "$3"; }

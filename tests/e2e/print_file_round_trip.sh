@@ -4,13 +4,6 @@
 # and the file retrieved through the File menu at another cursor cell.
 source "$(dirname "$0")/lib.sh" "$1"
 
-cell_is() {  # sheet row, grid column, expected 11 characters
-  local line
-  line="$(tg_row $(($1 + 5)))$(tg_repeat ' ' 80)"
-  [ "${line:$((2 + 11 * $2)):11}" = "$3" ]
-}
-wait_cell() { tg_until "cell at row $1, column $2 to show \"$3\"" cell_is "$1" "$2" "$3"; }
-
 tg_start
 tg_wait_for "Press any key to continue"
 tg_keys Enter
@@ -34,7 +27,7 @@ cmp "$TG_TMP/expected" "$TG_WORK/PLANT.PRN" || tg_fail "PLANT.PRN holds $(cat -A
 tg_pass "/ P P writes PLANT.PRN"
 
 tg_keys Esc / w c y
-tg_until "the sheet to clear" cell_is 0 0 "           "
+tg_until "the sheet to clear" tg_cell_is 0 0 "           "
 tg_keys Down  # B1: Clear keeps the cursor where it was
 tg_wait_row_starts 1 ">B1 :"
 tg_keys / f r
@@ -46,9 +39,9 @@ tg_wait_for "PLANT.PRN"
 tg_wait_row_starts 2 "FILENAME include extension >"
 tg_type "plant.prn"
 tg_keys Enter
-wait_cell 1 1 "     12.00 "
-wait_cell 1 2 "     Total "
-wait_cell 0 0 "           "
+tg_wait_cell 1 1 "     12.00 "
+tg_wait_cell 1 2 "     Total "
+tg_wait_cell 0 0 "           "
 tg_wait_row_starts 1 ">B1 :         12"
 tg_pass "/ F R reads PLANT.PRN at the cursor cell"
 

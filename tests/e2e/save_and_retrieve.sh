@@ -5,15 +5,9 @@
 # command line loaded after the banner.
 source "$(dirname "$0")/lib.sh" "$1"
 
-cell_is() {  # sheet row, grid column, expected 11 characters
-  local line
-  line="$(tg_row $(($1 + 5)))$(tg_repeat ' ' 80)"
-  [ "${line:$((2 + 11 * $2)):11}" = "$3" ]
-}
-wait_cell() { tg_until "cell at row $1, column $2 to show \"$3\"" cell_is "$1" "$2" "$3"; }
 clear_sheet() {
   tg_keys / w c y
-  tg_until "the sheet to clear" cell_is 0 0 "           "
+  tg_until "the sheet to clear" tg_cell_is 0 0 "           "
 }
 
 tg_start
@@ -24,7 +18,7 @@ tg_type "Turbine"
 tg_keys Enter Down
 tg_type "1234.5"
 tg_keys Enter
-wait_cell 1 0 "  1,234.50 "
+tg_wait_cell 1 0 "  1,234.50 "
 
 tg_keys / f
 tg_wait_row_starts 1 "Retrieve  Save  Path  Drive  Erase"
@@ -46,8 +40,8 @@ tg_wait_for "Bytes free"
 tg_wait_row_starts 2 "FILENAME include extension >"
 tg_type "book.tg1"
 tg_keys Enter
-wait_cell 0 0 "   Turbine "
-wait_cell 1 0 "  1,234.50 "
+tg_wait_cell 0 0 "   Turbine "
+tg_wait_cell 1 0 "  1,234.50 "
 tg_pass "/ F R brings the cells back"
 
 tg_keys / f s BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
@@ -62,8 +56,8 @@ tg_wait_row_starts 2 "FILENAME include extension >"
 tg_keys BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
 tg_type "book.wk1"
 tg_keys Enter
-wait_cell 0 0 "   Turbine "
-wait_cell 1 0 "  1,234.50 "
+tg_wait_cell 0 0 "   Turbine "
+tg_wait_cell 1 0 "  1,234.50 "
 tg_pass "a Lotus file round trip"
 
 tg_keys S-F10 y
@@ -73,8 +67,8 @@ tg_tmux kill-server >/dev/null 2>&1 || true
 tg_start book.tg1
 tg_wait_for "Press any key to continue"
 tg_keys Enter
-wait_cell 0 0 "   Turbine "
-wait_cell 1 0 "  1,234.50 "
+tg_wait_cell 0 0 "   Turbine "
+tg_wait_cell 1 0 "  1,234.50 "
 tg_pass "FILE on the command line is retrieved after the banner"
 tg_keys S-F10 y
 [ "$(tg_exit_status)" = 0 ] || tg_fail "exit status $(tg_exit_status)"
