@@ -69,14 +69,8 @@ GraphSeries collectGraphs(const Sheet& sheet, const GraphState& graphs) {
     }
     const std::vector<float> x = rangeValues(sheet, *graph.x);
     const std::vector<float> y = rangeValues(sheet, *graph.y);
+    putSeries(series.table, g, x, y, static_cast<float>(graph.plotStyle));
     const auto slot = static_cast<std::size_t>(g);
-    const std::size_t pairs = std::min(x.size(), y.size());
-    series.table.seriesX[0][slot] = static_cast<float>(pairs);
-    series.table.seriesY[0][slot] = static_cast<float>(graph.plotStyle);
-    for (std::size_t i = 0; i < pairs; ++i) {
-      series.table.seriesX[i + 1][slot] = x[i];
-      series.table.seriesY[i + 1][slot] = y[i];
-    }
     series.xCells[slot] = static_cast<int>(x.size());
     series.yCells[slot] = static_cast<int>(y.size());
     series.seriesCount = g + 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 namespace tg {
 
@@ -18,5 +19,9 @@ struct SeriesTable {
   std::array<std::array<float, kSeriesSlots>, kSeriesRows> seriesX{};
   std::array<std::array<float, kSeriesSlots>, kSeriesRows> seriesY{};
 };
+
+// Slot `slot` holds the pairs (x[i], y[i]) that both spans have, at most
+// kMostSeriesPoints of them, drawn in `plotStyle`.
+void putSeries(SeriesTable& table, int slot, std::span<const float> x, std::span<const float> y, float plotStyle);
 
 }  // namespace tg

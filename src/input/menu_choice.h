@@ -12,6 +12,10 @@
 
 namespace tg {
 
+// Rows 1 and 2 of a menu: `menuLine` and "Enter your choice by letter", in
+// the menus' colours, the cursor hidden.
+void showMenuLines(Console& con, std::string_view menuLine);
+
 // The letter of `letters` typed; nothing after Esc. `onOtherKey` sees every
 // other key (F1 included, after the help) before the menu is shown again.
 std::optional<char> chooseFromMenu(Ui& ui, const std::string& menuLine, std::string_view letters,

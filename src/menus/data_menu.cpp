@@ -149,16 +149,6 @@ void resetFit(FitState& fit) {
 
 // ---- Graph ----
 
-void putSeries(SeriesTable& table, int slot, const FitSeries& series, float style) {
-  const auto s = static_cast<std::size_t>(slot);
-  table.seriesX[0][s] = static_cast<float>(series.x.size());
-  table.seriesY[0][s] = style;
-  for (std::size_t i = 0; i < series.x.size(); ++i) {
-    table.seriesX[i + 1][s] = series.x[i];
-    table.seriesY[i + 1][s] = series.y[i];
-  }
-}
-
 std::string graphRefusal(FitGraph::Status status) {
   switch (status) {
     case FitGraph::Status::AllXEqual: return " All X values are equal: no curve can be drawn ";
@@ -178,8 +168,8 @@ void showGraph(Ui& ui, FitState& fit, FileService& files, const FileState& names
     return;
   }
   SeriesTable table;
-  putSeries(table, kCurveSlot, graph.curve, kLineStyle);
-  putSeries(table, kDataSlot, graph.data, kSymbolStyle);
+  putSeries(table, kCurveSlot, graph.curve.x, graph.curve.y, kLineStyle);
+  putSeries(table, kDataSlot, graph.data.x, graph.data.y, kSymbolStyle);
   GraphicsScreen chart;
   const GraphResult drawn = renderGraph("", "", table, 2, 0, chart);
   if (!drawn.drawn()) {

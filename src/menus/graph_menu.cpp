@@ -132,13 +132,7 @@ void askTitles(Ui& ui, GraphState& graphs) {
 // any other key sets no grid (kGridOtherKey). F1 shows the help first.
 void chooseGrid(Ui& ui, int& gridMode) {
   for (;;) {
-    Console& con = ui.console;
-    con.setColour(7, 0);
-    con.setCursorVisible(false);
-    con.writeAt(1, 1, kBlankLine);
-    con.writeAt(2, 1, kBlankLine);
-    con.writeAt(1, 1, kGridMenu);
-    con.writeAt(2, 1, "Enter your choice by letter");
+    showMenuLines(ui.console, kGridMenu);
     const KeyState& k = readKeyUpper(ui);
     if (k.key == keys::Esc) return;
     if (k.key == keys::F1) {

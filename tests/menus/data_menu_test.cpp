@@ -611,16 +611,6 @@ class DataMenuGraph : public ::testing::Test {
   CurrentDirectoryGuard cwd;
 };
 
-void putSeries(SeriesTable& table, int slot, const FitSeries& series, float style) {
-  const auto s = static_cast<std::size_t>(slot);
-  table.seriesX[0][s] = static_cast<float>(series.x.size());
-  table.seriesY[0][s] = style;
-  for (std::size_t i = 0; i < series.x.size(); ++i) {
-    table.seriesX[i + 1][s] = series.x[i];
-    table.seriesY[i + 1][s] = series.y[i];
-  }
-}
-
 // Y = 2 + 3 LN(X): the curve in LN(X) as a line (slot 0), the data as
 // symbols (slot 1), no titles, no grid.
 TEST_F(DataMenuGraph, CurveAsALineAndDataAsSymbols) {
@@ -637,8 +627,8 @@ TEST_F(DataMenuGraph, CurveAsALineAndDataAsSymbols) {
   const FitGraph graph = curveGraph(s.program.fit);
   ASSERT_EQ(graph.status, FitGraph::Status::Ready);
   SeriesTable table;
-  putSeries(table, 0, graph.curve, 1);
-  putSeries(table, 1, graph.data, 2);
+  putSeries(table, 0, graph.curve.x, graph.curve.y, 1);
+  putSeries(table, 1, graph.data.x, graph.data.y, 2);
   GraphicsScreen expected;
   ASSERT_TRUE(renderGraph("", "", table, 2, 0, expected).drawn());
   EXPECT_TRUE(s.platform.lastGraphics()->pixels() == expected.pixels());
