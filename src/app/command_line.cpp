@@ -188,7 +188,8 @@ std::string helpText() {
          "  --set CELL=TEXT before that, type TEXT into CELL as on the sheet: a number,\n"
          "                  a label, or a formula when it starts with +, - or .\n"
          "                  (may be repeated; applied in the order given)\n"
-         "  --order ORDER   sweep by columns (the default) or by rows\n"
+         "  --order ORDER   sweep by columns (the default), by rows, or in natural order\n"
+         "                  (each formula after the formulas it reads)\n"
          "  --passes N      at most N sweeps while an @ITER asks for more (default 100)\n"
          "  --save OUT      save the sheet as OUT, in the format of its extension\n"
          "                  (.TG1 is added to a native name without it)\n"
@@ -197,7 +198,7 @@ std::string helpText() {
          "                  (--print and --csv may be repeated; RANGE is A0 or A0..C5)\n"
          "Exit status: 0 when every formula evaluated, 1 when a formula failed (one line\n"
          "per cell on standard error), 2 for bad usage, 3 when a file could not be\n"
-         "read or written.\n";
+         "read or written, 4 when the run stopped on a failure nothing foresaw.\n";
 }
 
 }  // namespace tg
