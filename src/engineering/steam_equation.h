@@ -5,9 +5,8 @@
 // interface units is `stateOutputs`.
 #pragma once
 
-#include <limits>
-
 #include "engineering/steam_properties.h"
+#include "sheet/single_precision.h"
 
 namespace tg {
 
@@ -45,14 +44,5 @@ inline double enthalpyAtPressure(const EquationState& e, double pBar) {
 
 // Writes P, T, H, S and V of the evaluated state (P is the equation's).
 void stateOutputs(const EquationState& e, SteamState& state);
-
-// Double to single without undefined behaviour: out-of-range values become
-// infinities, which the plausibility check then refuses.
-inline float toSingle(double x) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (x > kMax) return std::numeric_limits<float>::infinity();
-  if (x < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(x);
-}
 
 }  // namespace tg

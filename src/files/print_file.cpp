@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr char kEndOfFile = 26;  // Ctrl-Z
-constexpr int kSubscriptOutOfRange = 9;
 
 // A number is written bare only when the bare field reads back as the
 // quoted one would: no blank, comma or quote after its leading blanks, and
@@ -135,7 +134,7 @@ std::string formatPrintFile(const Sheet& s) {
 }
 
 PrintFileRead parsePrintFile(std::string_view bytes, Sheet& sheet, int row, int col) {
-  if (!onSheet(row, col)) throw Failure(kSubscriptOutOfRange, "print file read outside the sheet");
+  if (!onSheet(row, col)) throw Failure(failures::kSubscriptOutOfRange, "print file read outside the sheet");
   PrintFileRead result;
   FieldReader reader(bytes);
   std::vector<Field> fields;

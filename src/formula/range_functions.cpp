@@ -2,14 +2,13 @@
 // by column, reading every cell's text as a number (a label or an empty
 // cell counts as 0), then the statistic the row of the table asks for.
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "formula/arguments.h"
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
 #include "formula/function_handlers.h"
 #include "formula/references.h"
+#include "sheet/single_precision.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -26,11 +25,6 @@ struct RangeTotals {
   double maximum = 0, minimum = 0;
   bool anyCell = false;
 };
-
-double asSingle(double x) {
-  if (std::fabs(x) > std::numeric_limits<float>::max()) return std::copysign(HUGE_VAL, x);
-  return static_cast<float>(x);
-}
 
 // The cell's number as its text reads, before rounding to single precision.
 double cellNumber(const FormulaEngine& e, int row, int col) {
@@ -55,9 +49,9 @@ RangeTotals visitRange(const FormulaEngine& e) {
       // The sum is rounded once per cell, as the call's slot receives it;
       // the extremes are single-precision variables.
       const double number = cellNumber(e, r, c);
-      const double v = asSingle(number);
+      const double v = toSingle(number);
       const std::string& text = e.sheet.cellText[r][c];
-      t.sum = asSingle(t.sum + number);
+      t.sum = toSingle(t.sum + number);
       t.length += static_cast<double>(text.size());
       if (counted(text, number)) ++t.count;
       t.maximum = t.anyCell ? std::max(t.maximum, v) : v;

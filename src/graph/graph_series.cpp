@@ -1,9 +1,8 @@
 #include "graph/graph_series.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <limits>
 
+#include "sheet/single_precision.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -12,16 +11,6 @@ namespace {
 
 int cellCount(const GraphRange& range) {
   return (std::abs(range.last.col - range.first.col) + 1) * (std::abs(range.last.row - range.first.row) + 1);
-}
-
-// A cell's value in single precision; one beyond it becomes an infinity,
-// which the renderer refuses as out of range (the plain cast would be
-// undefined).
-float singleOf(double value) {
-  constexpr double kMost = std::numeric_limits<float>::max();
-  if (value > kMost) return std::numeric_limits<float>::infinity();
-  if (value < -kMost) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(value);
 }
 
 int stepFrom(int first, int last) { return last < first ? -1 : 1; }
@@ -50,7 +39,7 @@ std::vector<float> rangeValues(const Sheet& sheet, const GraphRange& range) {
   const int rowStep = stepFrom(range.first.row, range.last.row);
   for (int c = range.first.col;; c += colStep) {
     for (int r = range.first.row;; r += rowStep) {
-      values.push_back(singleOf(textValue(sheet.cellText.at(r).at(c))));
+      values.push_back(toSingle(textValue(sheet.cellText.at(r).at(c))));
       if (r == range.last.row) break;
     }
     if (c == range.last.col) break;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "graph/render_graph.h"
+#include "graph/series_table.h"
 #include "sheet/cell_names.h"
 
 namespace tg {
@@ -23,10 +25,6 @@ struct GraphRange {
   friend bool operator==(const GraphRange&, const GraphRange&) = default;
 };
 
-// The renderer's style numbers (render_graph.h reads them from the series
-// table) and the grid numbers it takes.
-constexpr int kStyleBoth = 0, kStyleLine = 1, kStyleSymbols = 2;
-constexpr int kGridNone = 0, kGridX = 1, kGridY = 2, kGridBoth = 3;
 constexpr int kGridOtherKey = -1;  // a key outside N X Y B in the grid menu: no grid
 
 struct GraphDefinition {

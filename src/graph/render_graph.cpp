@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graph/axis_text.h"
+#include "platform/failure.h"
 #include "platform/graphics/draw_macro.h"
 
 namespace tg {
@@ -42,9 +43,6 @@ constexpr SeriesLook kLooks[kMostGraphSeries] = {
     {0xFF00, "BD4M+6,-4M-6,-4M-6,+4M+6,+4BU4"},      // diamond 12 wide, 8 high
     {0xB000, "BD3M+5,-2U3M-5,-2M-5,+2D3M+5,+2BU3"},  // six sides, 10 wide, 7 high
 };
-
-constexpr float kStyleLine = 1;     // line only
-constexpr float kStyleSymbols = 2;  // symbols only
 
 struct Bounds {
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -196,9 +194,9 @@ std::string_view graphRefusalText(GraphRefusal refusal) {
 }
 
 int graphRefusalFailureNumber(GraphRefusal refusal) {
-  constexpr int kIllegalCall = 5, kSubscriptOutOfRange = 9;
-  return refusal == GraphRefusal::TooManyPoints || refusal == GraphRefusal::TooManySeries ? kSubscriptOutOfRange
-                                                                                          : kIllegalCall;
+  return refusal == GraphRefusal::TooManyPoints || refusal == GraphRefusal::TooManySeries
+             ? failures::kSubscriptOutOfRange
+             : failures::kIllegalCall;
 }
 
 GraphResult renderGraph(std::string_view xTitle, std::string_view yTitle, const SeriesTable& series,
@@ -227,8 +225,8 @@ GraphResult renderGraph(std::string_view xTitle, std::string_view yTitle, const 
   for (int s = 0; s < seriesCount; ++s) chart.series(series, s, counts[s]);
   chart.titles(xTitle, yTitle);
   chart.scaleNotes();
-  chart.xTicks(*xScale, grid == 1 || grid == 3);
-  chart.yTicks(*yScale, grid == 2 || grid == 3);
+  chart.xTicks(*xScale, grid == kGridX || grid == kGridBoth);
+  chart.yTicks(*yScale, grid == kGridY || grid == kGridBoth);
   return result;
 }
 

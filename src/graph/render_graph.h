@@ -15,6 +15,8 @@
 namespace tg {
 
 constexpr int kMostGraphSeries = 4;
+// The grid: lines up from the X ticks, across from the Y ticks, or both.
+constexpr int kGridNone = 0, kGridX = 1, kGridY = 2, kGridBoth = 3;
 
 // Why a chart cannot be drawn. Nothing has been drawn then.
 enum class GraphRefusal {
@@ -39,8 +41,8 @@ struct GraphResult {
   bool drawn() const { return !refusal; }
 };
 
-// `grid`: 1 or 3 vertical grid lines, 2 or 3 horizontal ones, any other
-// value none. Titles are code page 437 text; the X title shows at most 72
+// `grid`: kGridX or kGridBoth vertical grid lines, kGridY or kGridBoth
+// horizontal ones, any other value none. Titles are code page 437 text; the X title shows at most 72
 // characters on row 25, the Y title at most 22 down column 1.
 GraphResult renderGraph(std::string_view xTitle, std::string_view yTitle, const SeriesTable& series,
                         int seriesCount, int grid, GraphicsScreen& screen);

@@ -12,9 +12,11 @@ constexpr int kSeriesRows = 76;      // rows 0..75
 constexpr int kSeriesSlots = 5;      // slots 0..4
 constexpr int kMostSeriesPoints = kSeriesRows - 1;
 
+// The plotStyle of a slot: lines and symbols, lines only, symbols only.
+constexpr int kStyleBoth = 0, kStyleLine = 1, kStyleSymbols = 2;
+
 // For slot s: seriesX[0][s] is the number of points, seriesX[i][s] and
-// seriesY[i][s] (i = 1..count) the points, seriesY[0][s] the plotStyle
-// (0 line and symbols, 1 line, 2 symbols).
+// seriesY[i][s] (i = 1..count) the points, seriesY[0][s] the plotStyle.
 struct SeriesTable {
   std::array<std::array<float, kSeriesSlots>, kSeriesRows> seriesX{};
   std::array<std::array<float, kSeriesSlots>, kSeriesRows> seriesY{};

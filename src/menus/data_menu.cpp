@@ -35,7 +35,6 @@ constexpr const char* kCoefficientsMenuLine = "Display  Cells";
 constexpr std::string_view kTypeLetters = "PYSL";  // fit types 1..4
 constexpr int kMessageRow = 3;
 constexpr int kCurveSlot = 0, kDataSlot = 1;
-constexpr float kLineStyle = 1, kSymbolStyle = 2;
 
 void blankMessageRow(Console& con) {
   con.setColour(7, 0);
@@ -168,10 +167,10 @@ void showGraph(Ui& ui, FitState& fit, FileService& files, const FileState& names
     return;
   }
   SeriesTable table;
-  putSeries(table, kCurveSlot, graph.curve.x, graph.curve.y, kLineStyle);
-  putSeries(table, kDataSlot, graph.data.x, graph.data.y, kSymbolStyle);
+  putSeries(table, kCurveSlot, graph.curve.x, graph.curve.y, kStyleLine);
+  putSeries(table, kDataSlot, graph.data.x, graph.data.y, kStyleSymbols);
   GraphicsScreen chart;
-  const GraphResult drawn = renderGraph("", "", table, 2, 0, chart);
+  const GraphResult drawn = renderGraph("", "", table, 2, kGridNone, chart);
   if (!drawn.drawn()) {
     showRefusal(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": no graph ");
     return;

@@ -30,4 +30,7 @@ std::optional<std::string> cp437FromUtf8(std::string_view utf8);
 // glyphs.
 std::string utf8FromCp437(std::string_view bytes);
 
+// One character appended as UTF-8 (braille glyphs too).
+void appendUtf8(std::string& out, char32_t ch);
+
 }  // namespace tg

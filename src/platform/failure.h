@@ -20,7 +20,6 @@ enum FailureNumber {
   kOutOfStringSpace = 14,
   kDeviceTimeout = 24,
   kDeviceFault = 25,
-  kOutOfPaper = 27,
 };
 }  // namespace failures
 

@@ -94,9 +94,9 @@ void writeAll(int fd, std::string_view bytes, std::chrono::milliseconds wait, co
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-      fail(destination, kPrinterDeviceFault, "cannot write: " + errnoText(errno));
+      fail(destination, failures::kDeviceFault, "cannot write: " + errnoText(errno));
     if (Clock::now() - lastProgress >= wait)
-      fail(destination, kPrinterTimeout, "nothing was taken for " + secondsText(wait));
+      fail(destination, failures::kDeviceTimeout, "nothing was taken for " + secondsText(wait));
     pollfd p{fd, POLLOUT, 0};
     ::poll(&p, 1, static_cast<int>(kSlice.count()));
     waiting();
@@ -154,7 +154,7 @@ class FilePort : public Printer::Port {
     // Non-blocking, so that a FIFO without a reader or a stalled device
     // cannot hang the program.
     fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-    if (fd_ < 0) fail(destination_, kPrinterDeviceFault, "cannot open it: " + errnoText(errno));
+    if (fd_ < 0) fail(destination_, failures::kDeviceFault, "cannot open it: " + errnoText(errno));
   }
   ~FilePort() override { abandon(); }
 
@@ -166,12 +166,12 @@ class FilePort : public Printer::Port {
     if (regular && ::fsync(fd_) != 0) {
       const int err = errno;
       abandon();
-      fail(destination_, kPrinterDeviceFault, "cannot write: " + errnoText(err));
+      fail(destination_, failures::kDeviceFault, "cannot write: " + errnoText(err));
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR)
-      fail(destination_, kPrinterDeviceFault, "cannot write: " + errnoText(errno));
+      fail(destination_, failures::kDeviceFault, "cannot write: " + errnoText(errno));
   }
 
   void abandon() noexcept override {
@@ -198,9 +198,9 @@ class CommandPort : public Printer::Port {
   CommandPort(const std::string& destination, const std::string& command, std::chrono::milliseconds wait)
       : destination_(destination), wait_(wait) {
     if (command.find_first_not_of(' ') == std::string::npos)
-      fail(destination_, kPrinterDeviceFault, "no command after |");
+      fail(destination_, failures::kDeviceFault, "no command after |");
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) fail(destination_, kPrinterDeviceFault, "no pipe: " + errnoText(errno));
+    if (::pipe2(fds, O_CLOEXEC) != 0) fail(destination_, failures::kDeviceFault, "no pipe: " + errnoText(errno));
     readEnd_ = fds[0];
     writeEnd_ = fds[1];
     ::fcntl(writeEnd_, F_SETFL, ::fcntl(writeEnd_, F_GETFL) | O_NONBLOCK);
@@ -213,7 +213,7 @@ class CommandPort : public Printer::Port {
     try {
       writeAll(writeEnd_, bytes, wait_, destination_, [this] {
         if (auto status = exitStatus(std::chrono::milliseconds(0)))
-          fail(destination_, kPrinterDeviceFault,
+          fail(destination_, failures::kDeviceFault,
                statusReason(*status) + " before it took the whole printout" + lastOutputLine());
       });
     } catch (...) {
@@ -229,7 +229,7 @@ class CommandPort : public Printer::Port {
     if (!status) {
       stop();
       closeAll();
-      fail(destination_, kPrinterTimeout,
+      fail(destination_, failures::kDeviceTimeout,
            "the command did not end within " + secondsText(wait_) + " after the printout");
     }
     int unread = 0;
@@ -237,9 +237,9 @@ class CommandPort : public Printer::Port {
     const std::string output = lastOutputLine();
     closeAll();
     if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
-      fail(destination_, kPrinterDeviceFault, statusReason(*status) + output);
+      fail(destination_, failures::kDeviceFault, statusReason(*status) + output);
     if (unread > 0)
-      fail(destination_, kPrinterDeviceFault, "the command ended before it took the whole printout" + output);
+      fail(destination_, failures::kDeviceFault, "the command ended before it took the whole printout" + output);
   }
 
   void abandon() noexcept override {
@@ -279,7 +279,7 @@ class CommandPort : public Printer::Port {
     if (err != 0) {
       pid_ = -1;
       closeAll();
-      fail(destination_, kPrinterDeviceFault, "cannot start /bin/sh: " + errnoText(err));
+      fail(destination_, failures::kDeviceFault, "cannot start /bin/sh: " + errnoText(err));
     }
   }
 
@@ -368,7 +368,7 @@ void Printer::setLineWidth(int width) { lineWidth_ = std::clamp(width, 1, 255); 
 void Printer::startJob() {
   abandonJob();
   if (destination_.empty())
-    throw PrinterFailure(kPrinterDeviceFault, "No printer: lp is not on the PATH and no --printer was given");
+    throw PrinterFailure(failures::kDeviceFault, "No printer: lp is not on the PATH and no --printer was given");
   if (destination_.front() == '|')
     port_ = std::make_unique<CommandPort>(destination_, destination_.substr(1), wait_);
   else
@@ -381,7 +381,7 @@ void Printer::send(std::string_view bytes) { write(wrapped(bytes)); }
 void Printer::sendCodes(std::string_view bytes) { write(bytes); }
 
 void Printer::write(std::string_view bytes) {
-  if (!port_) throw PrinterFailure(kPrinterDeviceFault, "Printer " + destination_ + ": no job started");
+  if (!port_) fail(destination_, failures::kDeviceFault, "no job started");
   try {
     port_->write(bytes);
   } catch (...) {

@@ -22,10 +22,8 @@
 
 namespace tg {
 
-enum PrinterFailureCode {
-  kPrinterTimeout = 24,      // the destination took nothing for too long
-  kPrinterDeviceFault = 25,  // no printer, or it failed
-};
+// A printer failure is failures::kDeviceTimeout when the destination took
+// nothing for too long, failures::kDeviceFault otherwise.
 
 class PrinterFailure : public Failure {
  public:

@@ -11,7 +11,6 @@ namespace tg {
 
 namespace {
 
-constexpr int kIllegalFunctionCall = 5;
 constexpr int kMaxLineWidth = 255;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -41,7 +40,7 @@ std::optional<std::string> setupProblem(std::string_view setup) {
 }
 
 std::string setupCodes(std::string_view setup) {
-  if (auto problem = setupProblem(setup)) throw Failure(kIllegalFunctionCall, *problem);
+  if (auto problem = setupProblem(setup)) throw Failure(failures::kIllegalCall, *problem);
   std::string bytes;
   // The three digits at positions 2, 6, 10, ... (counted from 1).
   for (std::size_t i = 1; i + 2 < setup.size(); i += 4)

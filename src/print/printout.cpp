@@ -7,7 +7,6 @@ namespace tg {
 
 namespace {
 
-constexpr int kSubscriptOutOfRange = 9;
 constexpr std::size_t kTitleCentre = 40;
 
 }  // namespace
@@ -28,7 +27,7 @@ std::string ejectPageBytes() { return std::string("\f") + kPrinterLineEnd; }
 
 void checkPrintRange(const PrintSettings& s) {
   if (!onSheet(s.printFirstRow, s.printFirstCol) || !onSheet(s.printLastRow, s.printLastCol))
-    throw Failure(kSubscriptOutOfRange, "print range outside the sheet");
+    throw Failure(failures::kSubscriptOutOfRange, "print range outside the sheet");
 }
 
 }  // namespace tg

@@ -128,7 +128,7 @@ TEST(DefaultPrinter, WithoutLpThereIsNoPrinter) {
   if (saved != nullptr) ::setenv("PATH", oldPath.c_str(), 1);
   EXPECT_EQ(printer.destination(), "");
   const JobResult result = runJob(printer, "lost?");
-  EXPECT_EQ(result.number, kPrinterDeviceFault);
+  EXPECT_EQ(result.number, failures::kDeviceFault);
   EXPECT_EQ(result.reason, "No printer: lp is not on the PATH and no --printer was given");
 }
 
@@ -238,13 +238,13 @@ TEST_F(PrinterTest, StalledCommandTimesOutAndIsStopped) {
   {
     Printer printer("|sleep 30", 200ms);
     const JobResult result = runJob(printer, std::string(1 << 20, 'x'));
-    EXPECT_EQ(result.number, kPrinterTimeout);
+    EXPECT_EQ(result.number, failures::kDeviceTimeout);
     EXPECT_EQ(result.reason, "Printer |sleep 30: nothing was taken for 0.200 seconds");
   }
   {
     Printer printer("|cat > /dev/null; sleep 30", 200ms);
     const JobResult result = runJob(printer, "short");
-    EXPECT_EQ(result.number, kPrinterTimeout);
+    EXPECT_EQ(result.number, failures::kDeviceTimeout);
     EXPECT_EQ(result.reason,
               "Printer |cat > /dev/null; sleep 30: the command did not end within 0.200 seconds after the printout");
   }

@@ -1,6 +1,5 @@
 #include "platform/graphics/draw_macro.h"
 
-#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -10,11 +9,8 @@ namespace tg {
 
 namespace {
 
-constexpr int kIllegalCall = 5;
 constexpr int kLargestNumber = 32767;
 
-// The pen stays within the 16-bit range of screen positions.
-int penRange(int v) { return std::clamp(v, -32768, 32767); }
 
 struct Move {
   bool draw = true;
@@ -23,7 +19,7 @@ struct Move {
 };
 
 [[noreturn]] void badMacro(std::string_view macro) {
-  throw Failure(kIllegalCall, "bad graphics macro \"" + std::string(macro) + "\"");
+  throw Failure(failures::kIllegalCall, "bad graphics macro \"" + std::string(macro) + "\"");
 }
 
 class MacroReader {
@@ -101,9 +97,9 @@ class MacroReader {
 }  // namespace
 
 PixelPoint drawMacro(GraphicsScreen& screen, PixelPoint pen, std::string_view macro) {
-  pen = {penRange(pen.x), penRange(pen.y)};
+  pen = {toScreenRange(pen.x), toScreenRange(pen.y)};
   for (const Move& move : MacroReader(macro).moves()) {
-    PixelPoint to = move.relative ? PixelPoint{penRange(pen.x + move.dx), penRange(pen.y + move.dy)}
+    PixelPoint to = move.relative ? PixelPoint{toScreenRange(pen.x + move.dx), toScreenRange(pen.y + move.dy)}
                                   : PixelPoint{move.dx, move.dy};
     if (move.draw) screen.drawLine(pen, to);
     pen = to;

@@ -6,6 +6,7 @@
 // here; the screen itself is graphics_screen.h.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tg {
@@ -22,6 +23,8 @@ constexpr bool onGraphicsScreen(int x, int y) {
 constexpr bool onTextGrid(int row, int col) {
   return row >= 1 && row <= kGraphicsTextRows && col >= 1 && col <= kGraphicsTextCols;
 }
+// Positions are kept within 16 bits, as the screen's coordinates were.
+constexpr int toScreenRange(int v) { return std::clamp(v, -32768, 32767); }
 // The top left pixel of a text cell.
 constexpr int cellLeft(int col) { return (col - 1) * kCellPixels; }
 constexpr int cellTop(int row) { return (row - 1) * kCellPixels; }

@@ -1,19 +1,10 @@
 #include "platform/graphics/graphics_screen.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "platform/failure.h"
 
 namespace tg {
-
-namespace {
-
-constexpr int kIllegalCall = 5;
-
-int toScreenRange(int v) { return std::clamp(v, -32768, 32767); }
-
-}  // namespace
 
 bool PixelPlane::get(int x, int y) const {
   if (!onGraphicsScreen(x, y)) return false;
@@ -62,7 +53,7 @@ void GraphicsScreen::drawLine(PixelPoint from, PixelPoint to) {
 }
 
 void GraphicsScreen::printAt(int row, int col, std::string_view text) {
-  if (!onTextGrid(row, col)) throw Failure(kIllegalCall, "graphics text position off the screen");
+  if (!onTextGrid(row, col)) throw Failure(failures::kIllegalCall, "graphics text position off the screen");
   for (char ch : text) {
     if (col > kGraphicsTextCols) return;
     for (int y = cellTop(row); y < cellTop(row) + kCellPixels; ++y)
