@@ -101,7 +101,7 @@ std::optional<CellBlock> readCellRange(std::string_view value, std::string& why)
     block.firstRow = scan->firstRow;
     block.firstCol = scan->firstCol;
   }
-  if (!onSheet(block.firstRow, block.firstCol) || !onSheet(block.lastRow, block.lastCol) || !block.holdsCells()) {
+  if (!cornersOnSheet(block) || !block.holdsCells()) {
     why = "'" + text + "' names no cells of the sheet (corners in A0..Y75, the first above and left of the second)";
     return std::nullopt;
   }

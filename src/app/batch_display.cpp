@@ -3,18 +3,9 @@
 #include <algorithm>
 
 #include "formula/cell_evaluation.h"
+#include "sheet/sheet.h"
 
 namespace tg {
-
-namespace {
-
-std::string withoutBlanks(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 void BatchDisplay::evaluated(int row, int col, const FormulaState& state) {
   const std::pair cell{row, col};
@@ -25,7 +16,7 @@ void BatchDisplay::evaluated(int row, int col, const FormulaState& state) {
   }
   CellOutcome outcome{row, col, {}, false};
   if (state.formulaError) {
-    outcome.failure = withoutBlanks(reasonText(state.formulaError));
+    outcome.failure = std::string(withoutBlanks(reasonText(state.formulaError)));
     const std::string call = failedCallName(state, sheet_.cellFormula[row][col]);
     if (!call.empty()) outcome.failure += " in " + call;
   } else {

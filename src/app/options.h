@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "formula/block_operations.h"
 #include "formula/recalculation.h"
+#include "sheet/cell_names.h"
 
 namespace tg {
 

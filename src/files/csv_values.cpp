@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "sheet/number_recognition.h"
+#include "sheet/sheet.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -30,12 +31,6 @@ std::string shortestNumber(double value) {
   return std::string(buffer, result.ptr);
 }
 
-std::string_view withoutBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::string csvValue(const std::string& text, float attr) {
@@ -49,7 +44,7 @@ std::string csvValue(const std::string& text, float attr) {
 }
 
 std::string formatCsvValues(const Sheet& sheet, const CellBlock& block) {
-  if (block.holdsCells() && (!onSheet(block.firstRow, block.firstCol) || !onSheet(block.lastRow, block.lastCol)))
+  if (block.holdsCells() && !cornersOnSheet(block))
     throw Failure(failures::kSubscriptOutOfRange, "CSV block outside the sheet");
   std::string out;
   for (int r = block.firstRow; r <= block.lastRow; ++r) {

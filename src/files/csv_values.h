@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "formula/block_operations.h"
+#include "sheet/cell_names.h"
 #include "sheet/sheet.h"
 
 namespace tg {

@@ -35,10 +35,6 @@ BlockResult refused(BlockRefusal refusal, int beyond = 0) {
   return result;
 }
 
-bool cornersOnSheet(const CellBlock& block) {
-  return onSheet(block.firstRow, block.firstCol) && onSheet(block.lastRow, block.lastCol);
-}
-
 // Whether the source names cells of the sheet and a destination of
 // destRows x destCols cells at `destination` fits on it.
 BlockResult checkPlacement(const CellBlock& source, CellRef destination, int destRows, int destCols) {
@@ -85,17 +81,6 @@ std::vector<int> axisOrder(int first, int last, int destination) {
 }
 
 }  // namespace
-
-CellBlock promptedBlock(int refRow, int refCol, int rangeLastRow, int rangeLastCol) {
-  if (refCol < 0) return {rangeLastRow, rangeLastCol, rangeLastRow, rangeLastCol};
-  return {refRow, refCol, rangeLastRow, rangeLastCol};
-}
-
-void blankCell(Sheet& sheet, CellRef cell) {
-  sheet.text(cell.row, cell.col) = kBlankCellText;
-  sheet.formula(cell.row, cell.col).clear();
-  sheet.attr(cell.row, cell.col) = kDefaultAttr;
-}
 
 std::string refusalMessage(BlockCommand command, const BlockResult& result) {
   const CommandWords words = commandWords(command);

@@ -14,30 +14,10 @@
 #include <vector>
 
 #include "formula/reference_rewriting.h"
+#include "sheet/cell_names.h"
 #include "sheet/sheet.h"
 
 namespace tg {
-
-// Columns firstCol..lastCol of rows firstRow..lastRow. The corners are not
-// put in order: a block whose first corner lies right of or below its
-// second holds no cells (and the operations then change nothing).
-struct CellBlock {
-  int firstRow = 0;
-  int firstCol = 0;
-  int lastRow = 0;
-  int lastCol = 0;
-
-  bool holdsCells() const { return firstRow <= lastRow && firstCol <= lastCol; }
-  int rowCount() const { return lastRow - firstRow + 1; }
-  int colCount() const { return lastCol - firstCol + 1; }
-};
-
-// The block a range prompt named: the two corners it read, or the single
-// cell of the second corner when no first corner was typed (refCol < 0).
-CellBlock promptedBlock(int refRow, int refCol, int rangeLastRow, int rangeLastCol);
-
-// A cell of no content: ten blanks, no formula, the default attribute.
-void blankCell(Sheet& sheet, CellRef cell);
 
 enum class BlockCommand { kCopy, kDuplicate, kMove, kTranslate, kErase };
 

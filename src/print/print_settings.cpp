@@ -5,6 +5,7 @@
 
 #include "platform/failure.h"
 #include "sheet/round_half_even.h"
+#include "sheet/sheet.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -14,12 +15,6 @@ namespace {
 constexpr int kMaxLineWidth = 255;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 }  // namespace
 
@@ -50,7 +45,7 @@ std::string setupCodes(std::string_view setup) {
 
 std::optional<std::string> lineWidthProblem(std::string_view width) {
   const std::string reason = "The width must be a number from 1 to 255";
-  const std::string_view number = trimBlanks(width);
+  const std::string_view number = withoutBlanks(width);
   const auto point = std::count(number.begin(), number.end(), '.');
   const bool plain = std::all_of(number.begin(), number.end(), [](char c) { return isDigit(c) || c == '.'; });
   if (number.empty() || !plain || point > 1 || number == ".") return reason;

@@ -17,6 +17,32 @@ struct CellRef {
 };
 
 inline bool onSheet(CellRef cell) { return onSheet(cell.row, cell.col); }
+inline void blankCell(Sheet& sheet, CellRef cell) { blankCell(sheet, cell.row, cell.col); }
+
+// Columns firstCol..lastCol of rows firstRow..lastRow. The corners are not
+// put in order: a block whose first corner lies right of or below its
+// second holds no cells.
+struct CellBlock {
+  int firstRow = 0;
+  int firstCol = 0;
+  int lastRow = 0;
+  int lastCol = 0;
+
+  bool holdsCells() const { return firstRow <= lastRow && firstCol <= lastCol; }
+  int rowCount() const { return lastRow - firstRow + 1; }
+  int colCount() const { return lastCol - firstCol + 1; }
+};
+
+inline bool cornersOnSheet(const CellBlock& block) {
+  return onSheet(block.firstRow, block.firstCol) && onSheet(block.lastRow, block.lastCol);
+}
+
+// The block a range prompt named: the two corners it read, or the single
+// cell of the second corner when no first corner was typed (refCol < 0).
+inline CellBlock promptedBlock(int refRow, int refCol, int rangeLastRow, int rangeLastCol) {
+  if (refCol < 0) return {rangeLastRow, rangeLastCol, rangeLastRow, rangeLastCol};
+  return {refRow, refCol, rangeLastRow, rangeLastCol};
+}
 
 inline char columnLetter(int col) { return static_cast<char>('A' + col); }
 

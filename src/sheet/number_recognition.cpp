@@ -1,5 +1,7 @@
 #include "sheet/number_recognition.h"
 
+#include "sheet/sheet.h"
+
 namespace tg {
 
 bool startsLikeNumber(std::string_view text) {
@@ -20,9 +22,8 @@ bool readsAsNumber(std::string_view text) {
 }
 
 bool isWholeNumber(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  text = withoutBlanks(text);
+  if (text.empty()) return false;
   std::size_t i = 0;
   auto digits = [&] {
     const std::size_t start = i;

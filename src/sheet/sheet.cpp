@@ -6,11 +6,7 @@ void clearSheet(Sheet& s) {
   // The whole sheet (76 x 25 is small), so no format or colour set outside
   // the used part survives, and every text is an empty cell's ten blanks.
   for (int r = 0; r <= kMaxRow; ++r) {
-    for (int c = 0; c <= kMaxCol; ++c) {
-      s.formula(r, c).clear();
-      s.text(r, c) = kBlankCellText;
-      s.attr(r, c) = kDefaultAttr;
-    }
+    for (int c = 0; c <= kMaxCol; ++c) blankCell(s, r, c);
   }
   s.usedLastCol = 5;
   s.usedLastRow = 9;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tg {
 
@@ -81,9 +82,23 @@ void clearSheet(Sheet& sheet);
 // count). Rows first, then columns within the new rows; 0 when none.
 void shrinkUsedExtents(Sheet& sheet);
 
+// A cell of no content: ten blanks, no formula, the default attribute.
+inline void blankCell(Sheet& sheet, int row, int col) {
+  sheet.text(row, col) = kBlankCellText;
+  sheet.formula(row, col).clear();
+  sheet.attr(row, col) = kDefaultAttr;
+}
+
 // Left-pads a text shorter than ten characters to ten (right-aligned).
 inline std::string padCellText(const std::string& text) {
   return text.size() < 10 ? std::string(10 - text.size(), ' ') + text : text;
+}
+
+// The text without the blanks before and after it (tabs stay).
+inline std::string_view withoutBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace tg
