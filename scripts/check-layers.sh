@@ -38,7 +38,8 @@ rank() {
 status=0
 while IFS= read -r -d '' file; do
   rel=${file#"$src"/}
-  folder=$(dirname "$rel")
+  folder=${rel%/*}
+  [ "$folder" = "$rel" ] && folder=.
   own=$(rank "$folder")
   if [ -z "$own" ]; then
     echo "check-layers: $rel: folder '$folder' has no place in the layer order (scripts/check-layers.sh)" >&2
@@ -55,7 +56,7 @@ while IFS= read -r -d '' file; do
       continue
     fi
     [[ $target == */* ]] || continue
-    dir=$(dirname "$target")
+    dir=${target%/*}
     [ "$dir" = "$folder" ] && continue
     theirs=$(rank "$dir")
     [ -n "$theirs" ] || continue  # not one of ours (a system or test header)
