@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kCannotRun = 1;
 constexpr int kBadUsage = 2;
-constexpr int kBatchStopped = 4;  // the batch run met a failure nothing foresaw
 
 int runOnTerminal(const tg::Options& options) {
   std::optional<tg::TerminalPlatform> platform;
@@ -54,7 +53,7 @@ int runBatchOnHost(const tg::CommandLine& commandLine) {
   } catch (const std::exception& e) {
     std::cerr << "thermogrid: stopped by an unexpected failure: " << e.what() << '\n';
   }
-  return kBatchStopped;
+  return tg::kBatchStopped;
 }
 
 }  // namespace

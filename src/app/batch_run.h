@@ -17,6 +17,7 @@ enum BatchStatus {
   kBatchFormulaFailed = 1,  // a formula failed, or the sheet still iterated at the pass limit
   kBatchBadUsage = 2,       // the command line was refused (before anything ran)
   kBatchFileFailed = 3,     // FILE could not be read, OUT or standard output not written
+  kBatchStopped = 4,        // a failure nothing foresaw stopped the run
 };
 
 // Standard output gets the printouts and the CSV, in the order asked for,

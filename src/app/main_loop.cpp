@@ -83,14 +83,14 @@ bool dispatchCommand(Program& p, KeyEvent key) {
   return true;
 }
 
-}  // namespace
-
 void mainLoopTurn(Program& p) {
   showStatusLine(p.ui);
   highlightCursorCell(p.ui);
   const KeyEvent key = readKey(p.ui).key;
   if (!dispatchCommand(p, key)) finishOnSheet(p.ui, key);
 }
+
+}  // namespace
 
 void generalErrorHandler(Program& p, int failureNumber) {
   Console& con = p.ui.console;

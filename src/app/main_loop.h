@@ -8,7 +8,6 @@
 namespace tg {
 
 void mainLoop(Program& p);  // returns only by ProgramExit
-void mainLoopTurn(Program& p);
 void generalErrorHandler(Program& p, int failureNumber);
 
 }  // namespace tg

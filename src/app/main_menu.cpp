@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include "help/help_viewer.h"
+#include "input/menu_choice.h"
 #include "input/navigation.h"
 #include "menus/colour_format.h"
 #include "menus/data_menu.h"
@@ -19,6 +20,50 @@ namespace {
 constexpr const char* kMainMenu = "Worksheet  Range  File  Move  Copy  Print  Graph  Data  Help  Quit";
 constexpr const char* kWorksheetMenu = "Clear  Quit  Erase  Translate  Duplicate  Recalculation  Minimize";
 constexpr const char* kRangeMenu = "Format  Color";
+
+MenuResult worksheetMenu(Program& p) {
+  for (;;) {
+    const auto letter = chooseFromMenu(p.ui, kWorksheetMenu, "CETDRMQ");
+    if (!letter) return MenuResult::ShowMenuAgain;
+    MenuResult result = MenuResult::ShowMenuAgain;
+    switch (*letter) {
+      case 'Q':
+        confirmExit(p.ui);
+        break;
+      case 'C':
+        worksheetClear(p.ui, p.files);
+        return MenuResult::BackToSheet;
+      case 'E':
+        result = eraseCommand(p.ui);
+        break;
+      case 'T':
+        result = translateCommand(p.ui);
+        break;
+      case 'D':
+        result = duplicateCommand(p.ui);
+        break;
+      case 'R':
+        chooseRecalcOrder(p.ui);
+        break;
+      case 'M':
+        shrinkUsedExtents(p.sheet);
+        redrawScreen(p.ui);
+        return MenuResult::BackToSheet;
+    }
+    if (result == MenuResult::BackToSheet) return result;
+  }
+}
+
+MenuResult rangeMenu(Program& p) {
+  const auto letter = chooseFromMenu(p.ui, kRangeMenu, "FC");
+  if (!letter) return MenuResult::ShowMenuAgain;
+  if (*letter == 'F') {
+    formatCommand(p.ui);
+  } else {
+    colourCommand(p.ui);
+  }
+  return MenuResult::BackToSheet;
+}
 
 }  // namespace
 
@@ -65,50 +110,6 @@ void mainMenu(Program& p) {
     }
     if (result == MenuResult::BackToSheet) return;
   }
-}
-
-MenuResult worksheetMenu(Program& p) {
-  for (;;) {
-    const auto letter = chooseFromMenu(p.ui, kWorksheetMenu, "CETDRMQ");
-    if (!letter) return MenuResult::ShowMenuAgain;
-    MenuResult result = MenuResult::ShowMenuAgain;
-    switch (*letter) {
-      case 'Q':
-        confirmExit(p.ui);
-        break;
-      case 'C':
-        worksheetClear(p.ui, p.files);
-        return MenuResult::BackToSheet;
-      case 'E':
-        result = eraseCommand(p.ui);
-        break;
-      case 'T':
-        result = translateCommand(p.ui);
-        break;
-      case 'D':
-        result = duplicateCommand(p.ui);
-        break;
-      case 'R':
-        chooseRecalcOrder(p.ui);
-        break;
-      case 'M':
-        shrinkUsedExtents(p.sheet);
-        redrawScreen(p.ui);
-        return MenuResult::BackToSheet;
-    }
-    if (result == MenuResult::BackToSheet) return result;
-  }
-}
-
-MenuResult rangeMenu(Program& p) {
-  const auto letter = chooseFromMenu(p.ui, kRangeMenu, "FC");
-  if (!letter) return MenuResult::ShowMenuAgain;
-  if (*letter == 'F') {
-    formatCommand(p.ui);
-  } else {
-    colourCommand(p.ui);
-  }
-  return MenuResult::BackToSheet;
 }
 
 }  // namespace tg

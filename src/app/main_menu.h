@@ -5,12 +5,9 @@
 #pragma once
 
 #include "app/program.h"
-#include "input/menu_choice.h"
 
 namespace tg {
 
 void mainMenu(Program& p);
-MenuResult worksheetMenu(Program& p);
-MenuResult rangeMenu(Program& p);
 
 }  // namespace tg

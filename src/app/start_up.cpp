@@ -10,8 +10,8 @@
 namespace tg {
 
 namespace {
+
 constexpr int kNoColourStatus = 1;
-}
 
 void showBanner(Console& con, float version) {
   con.clearAll();
@@ -29,6 +29,8 @@ void showBanner(Console& con, float version) {
   con.setColour(7, 1);
   con.writeAt(18, 25, "-- INITIALIZATION --");
 }
+
+}  // namespace
 
 int startUp(Program& p) {
   if (!p.platform.colourDisplay()) {

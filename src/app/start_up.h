@@ -6,7 +6,6 @@
 
 namespace tg {
 
-void showBanner(Console& console, float version);
 // Runs the whole program; returns the exit status.
 int startUp(Program& p);
 
