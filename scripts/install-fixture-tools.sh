@@ -12,12 +12,4 @@ for module in iapws numpy; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-  as_root=()
-else
-  as_root=(sudo)
-fi
-if ! apt-cache policy "${missing[@]}" 2>/dev/null | grep -q 'Candidate: [0-9]'; then
-  "${as_root[@]}" apt-get update
-fi
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
+exec "$(dirname "${BASH_SOURCE[0]}")/install-deps.sh" "${missing[@]}"
