@@ -1,7 +1,8 @@
 // File services in two layers. FileSystem is the host's primitive calls on
 // host paths (open, write, fsync, rename, ...), each failing with a Failure
 // that carries the FileErrorCode of its errno; PosixFileSystem is the real
-// one, FaultyFileSystem (file_service_faults.h) fails chosen calls for tests.
+// one; the tests' FaultyFileSystem (tests/support/faulty_file_system.h) fails
+// chosen calls.
 // FileService sits on top and speaks DOS names: "\" separators, drive
 // letters mapped to directories, names found whatever their case, saves that
 // never lose the old file and reads that never write.
