@@ -46,6 +46,15 @@ constexpr std::array kErrnoCodes{
   fail(fileErrorCode(err), std::string(call) + ": " + std::strerror(err) + ":", path);
 }
 
+// Clearing away what a failed or killed save left: the failure that matters
+// is the one already being reported, or none.
+void removeIfPossible(FileSystem& files, const std::string& path) {
+  try {
+    files.remove(path);
+  } catch (const Failure&) {
+  }
+}
+
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
@@ -249,6 +258,23 @@ bool PosixFileSystem::processAlive(long pid) {
   return !(pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
 }
 
+void writeNewFile(FileSystem& files, const std::string& path, int fd, std::string_view bytes) {
+  bool open = true;
+  try {
+    files.write(fd, bytes);
+    files.sync(fd);
+    open = false;
+    files.close(fd);
+  } catch (...) {
+    try {
+      if (open) files.close(fd);
+    } catch (const Failure&) {
+    }
+    removeIfPossible(files, path);
+    throw;
+  }
+}
+
 // ---- DOS patterns ----
 
 bool matchesDosPattern(std::string_view name, std::string_view pattern) {
@@ -416,23 +442,12 @@ void FileService::replaceFile(const std::string& name, std::string_view bytes) {
     temp = dir + saveTempName(base, ::getpid(), ++tempCounter_);
   } while (system_->status(temp));
 
-  int fd = system_->createNew(temp, mode);
-  bool open = true;
+  const int fd = system_->createNew(temp, mode);
+  writeNewFile(*system_, temp, fd, bytes);
   try {
-    system_->write(fd, bytes);
-    system_->sync(fd);
-    open = false;
-    system_->close(fd);
     system_->rename(temp, path);
   } catch (...) {
-    try {
-      if (open) system_->close(fd);
-    } catch (const Failure&) {
-    }
-    try {
-      system_->remove(temp);
-    } catch (const Failure&) {
-    }
+    removeIfPossible(*system_, temp);
     throw;
   }
 }
@@ -448,10 +463,7 @@ void FileService::removeStaleTempFiles(const std::string& dir, const std::string
     if (e.directory) continue;
     const std::optional<long> pid = tempFileProcess(e.name, base);
     if (!pid || system_->processAlive(*pid)) continue;
-    try {
-      system_->remove(join(dir, e.name));
-    } catch (const Failure&) {
-    }
+    removeIfPossible(*system_, join(dir, e.name));
   }
 }
 

@@ -82,6 +82,11 @@ class PosixFileSystem : public FileSystem {
   bool processAlive(long pid) override;
 };
 
+// Writes `bytes` to the file just created at `path`, open as `fd`, syncs and
+// closes it: only then does it count as written. A failure closes it if it is
+// still open, removes it and throws the failing call's Failure.
+void writeNewFile(FileSystem& files, const std::string& path, int fd, std::string_view bytes);
+
 struct FileListing {
   std::vector<std::string> names;  // sorted without case; directories end in "\"
   std::uint64_t freeBytes = 0;
