@@ -144,8 +144,9 @@ class FileService {
   // The existing entry of `dir` called `component`, exact or without case.
   std::optional<std::string> findEntry(const std::string& dir, const std::string& component);
   std::string resolveDirectory(const SplitName& split, std::size_t count);
-  // Temporary files of earlier saves of `base` in `dir` whose process is gone.
-  void removeStaleTempFiles(const std::string& dir, const std::string& base);
+  // Temporary files of earlier saves of `base` in `dir` whose process is
+  // gone; `tempPrefix` starts the names this save's temporary files take.
+  void removeStaleTempFiles(const std::string& dir, const std::string& base, const std::string& tempPrefix);
 
   std::unique_ptr<FileSystem> system_;
   std::map<char, std::string> drives_;        // letter -> root directory
