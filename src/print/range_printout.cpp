@@ -34,7 +34,7 @@ class LineLayout {
     }
     const std::string label = padCellText(text).substr(0, room);
     const int length = static_cast<int>(label.size());
-    out += sent_ + length >= limit_ ? label.substr(0, static_cast<std::size_t>(limit_ - sent_)) : label;
+    out += label.substr(0, static_cast<std::size_t>(limit_ - sent_));  // cut at the line limit
     sent_ += length;
     return out;
   }
