@@ -56,7 +56,6 @@ char lotusFormatByte(int format, double v) {
   }
 }
 
-constexpr int kLotusCellWidth = 11;
 constexpr std::size_t kLotusLabelMax = 240;
 
 // The records of one file being written.
@@ -109,12 +108,13 @@ std::string LotusWriter::finish() {
 
 std::string formatLotusWorksheet(Sheet& s) {
   LotusWriter writer;
-  // Every column width first: readers that take a width record as the end
-  // of the cells before it then still read every cell.
+  // Every column width first, as wide as the sheet's columns: readers that
+  // take a width record as the end of the cells before it then still read
+  // every cell.
   for (int c = 0; c <= s.usedLastCol; ++c) {
     for (int r = 0; r <= s.usedLastRow; ++r) {
       if (blankText(s.text(r, c))) continue;
-      writer.writeColumnWidth(c, kLotusCellWidth);
+      writer.writeColumnWidth(c, kCellWidth);
       break;
     }
   }
