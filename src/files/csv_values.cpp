@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "files/sheet_text.h"
 #include "platform/failure.h"
 #include "sheet/number_recognition.h"
 #include "sheet/sheet.h"
@@ -16,12 +17,7 @@ constexpr const char* kRecordEnd = "\r\n";
 
 std::string quotedIfNeeded(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out.push_back('"');
-    out.push_back(c);
-  }
-  return out + "\"";
+  return doubleQuoted(text);
 }
 
 std::string shortestNumber(double value) {

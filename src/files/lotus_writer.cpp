@@ -14,6 +14,11 @@ using namespace lotus;
 
 constexpr char kLabelFormat = 0x7F;    // the worksheet's default format
 constexpr char kGeneralFormat = 0x71;  // the special format "general"
+// Fixed with n decimals is the byte n, comma with n decimals 64 + n.
+constexpr char kFixed0 = 0;
+constexpr char kFixed3 = 3;
+constexpr char kComma0 = 64;
+constexpr char kComma2 = 66;
 constexpr char kLabelPrefix = '\'';
 
 void putRecordHead(std::string& out, std::uint16_t opcode, std::size_t length) {
@@ -27,13 +32,6 @@ void putCellHead(std::string& out, char format, int row, int col) {
   putU16(out, static_cast<std::uint16_t>(row));
 }
 
-// "F" n gives the byte n, "C" n gives 64 + n, "G" the general format.
-char formatByte(const std::string& code) {
-  if (code == "G") return kGeneralFormat;
-  int decimals = code.back() - '0';
-  return static_cast<char>(code.front() == 'C' ? 64 + decimals : decimals);
-}
-
 bool blankText(const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; }
 
 // A number when its whole text is one and it is not 0 (zero cells stay the
@@ -41,24 +39,39 @@ bool blankText(const std::string& t) { return t.find_first_not_of(' ') == std::s
 // given): "12 PUMPS" and "1,000" are labels, so no word of them is lost.
 bool numberCell(const std::string& t, double v) { return isWholeNumber(t) && v != 0 && std::isfinite(v); }
 
-// The format code of a number under FormatCode `format`.
-std::string lotusFormatCode(int format, double v) {
+// The format byte of a number under FormatCode `format`.
+char lotusFormatByte(int format, double v) {
   // The lower bounds are the single-precision numbers nearest 0.1 and
   // 0.001, so that exactly 0.1 or 0.001 lies outside.
   const double tenth = 0.1f, thousandth = 0.001f;
   switch (format) {
     case kFormatGeneral:
-      return "G";
+      return kGeneralFormat;
     case kFormatComma0:
-      return 1 < v && v < 100000000 ? "C0" : "F0";
+      return 1 < v && v < 100000000 ? kComma0 : kFixed0;
     case kFormatFixed3:
-      return thousandth < v && v < 1000000 ? "F3" : "F0";
+      return thousandth < v && v < 1000000 ? kFixed3 : kFixed0;
     default:
-      return tenth < v && v < 1000000 ? "C2" : "F0";
+      return tenth < v && v < 1000000 ? kComma2 : kFixed0;
   }
 }
 
-}  // namespace
+constexpr std::size_t kLotusLabelMax = 240;
+
+// The records of one file being written.
+class LotusWriter {
+ public:
+  LotusWriter();
+  // A LABEL of the first 240 characters of `text` with the "'" prefix.
+  void writeLabelRecord(int row, int col, const std::string& text);
+  void writeNumberRecord(int row, int col, char format, double value);
+  void writeColumnWidth(int col, int width);
+  // The EOF record ends the file.
+  std::string finish();
+
+ private:
+  std::string bytes_;
+};
 
 LotusWriter::LotusWriter() {
   putRecordHead(bytes_, kBof, 2);
@@ -74,9 +87,9 @@ void LotusWriter::writeLabelRecord(int row, int col, const std::string& text) {
   bytes_.push_back('\0');
 }
 
-void LotusWriter::writeNumberRecord(int row, int col, const std::string& formatCode, double value) {
+void LotusWriter::writeNumberRecord(int row, int col, char format, double value) {
   putRecordHead(bytes_, kNumber, 13);
-  putCellHead(bytes_, formatByte(formatCode), row, col);
+  putCellHead(bytes_, format, row, col);
   putF64(bytes_, value);
 }
 
@@ -91,14 +104,17 @@ std::string LotusWriter::finish() {
   return std::move(bytes_);
 }
 
+}  // namespace
+
 std::string formatLotusWorksheet(Sheet& s) {
   LotusWriter writer;
-  // Every column width first: readers that take a width record as the end
-  // of the cells before it then still read every cell.
+  // Every column width first, as wide as the sheet's columns: readers that
+  // take a width record as the end of the cells before it then still read
+  // every cell.
   for (int c = 0; c <= s.usedLastCol; ++c) {
     for (int r = 0; r <= s.usedLastRow; ++r) {
       if (blankText(s.text(r, c))) continue;
-      writer.writeColumnWidth(c, kLotusCellWidth);
+      writer.writeColumnWidth(c, kCellWidth);
       break;
     }
   }
@@ -108,7 +124,7 @@ std::string formatLotusWorksheet(Sheet& s) {
       if (blankText(t)) continue;
       const double v = textValue(t);
       if (numberCell(t, v)) {
-        writer.writeNumberRecord(r, c, lotusFormatCode(attrFormat(s.attr(r, c)), v), v);
+        writer.writeNumberRecord(r, c, lotusFormatByte(attrFormat(s.attr(r, c)), v), v);
       } else {
         t = padCellText(t);
         writer.writeLabelRecord(r, c, t);

@@ -13,26 +13,6 @@
 
 namespace tg {
 
-constexpr int kLotusCellWidth = 11;
-constexpr std::size_t kLotusLabelMax = 240;
-
-// The records of one file being written.
-class LotusWriter {
- public:
-  LotusWriter();
-  // A LABEL of the first 240 characters of `text` with the "'" prefix.
-  void writeLabelRecord(int row, int col, const std::string& text);
-  // A NUMBER with the format byte of `formatCode` ("C2", "C0", "F3", "F0",
-  // or "G" for the general format).
-  void writeNumberRecord(int row, int col, const std::string& formatCode, double value);
-  void writeColumnWidth(int col, int width);
-  // The EOF record ends the file.
-  std::string finish();
-
- private:
-  std::string bytes_;
-};
-
 // The file for rows 0..usedLastRow, columns 0..usedLastCol; short label
 // texts are padded to ten characters in the sheet, as the screen holds them.
 std::string formatLotusWorksheet(Sheet& sheet);

@@ -7,7 +7,6 @@
 
 #include "sheet/number_text.h"
 #include "files/sheet_text.h"
-#include "sheet/number_text.h"
 #include "sheet/round_half_even.h"
 #include "platform/failure.h"
 

@@ -25,20 +25,11 @@ bool readsBackBare(const std::string& text) {
   return rest.find_first_of(" ,\"") == std::string::npos && padCellText(rest) == padCellText(text);
 }
 
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
 std::string field(const std::string& stored) {
   if (stored == kBlankCellText) return "";
   const std::string text = lineSafeText(stored);
   if (textValue(text) != 0 && readsBackBare(text)) return text;
-  return quoted(text);
+  return doubleQuoted(text);
 }
 
 struct Field {

@@ -1,6 +1,7 @@
-// Texts entering the sheet from a file. The native file is made of lines, so
-// a cell text must never hold a line end: CR, LF and NUL become blanks on
-// the way in (and on the way out, should one have got in some other way).
+// Cell texts on their way between the sheet and a file. The native file is
+// made of lines, so a cell text must never hold a line end: CR, LF and NUL
+// become blanks on the way in (and on the way out, should one have got in
+// some other way).
 #pragma once
 
 #include <string>
@@ -13,6 +14,17 @@ inline std::string lineSafeText(std::string_view text) {
   for (char& c : out)
     if (c == '\r' || c == '\n' || c == '\0') c = ' ';
   return out;
+}
+
+// The text in double quotes, a quote inside it doubled (the print file's
+// and the CSV file's quoted fields).
+inline std::string doubleQuoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  return out + "\"";
 }
 
 }  // namespace tg

@@ -46,6 +46,15 @@ constexpr std::array kErrnoCodes{
   fail(fileErrorCode(err), std::string(call) + ": " + std::strerror(err) + ":", path);
 }
 
+// Clearing away what a failed or killed save left: the failure that matters
+// is the one already being reported, or none.
+void removeIfPossible(FileSystem& files, const std::string& path) {
+  try {
+    files.remove(path);
+  } catch (const Failure&) {
+  }
+}
+
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
@@ -82,32 +91,25 @@ constexpr std::size_t kMaxComponent = 255;
 // ".tg-" + 8 hex digits of the target's base name + "-" + pid + "-" + n.
 constexpr std::string_view kTempPrefix = ".tg-";
 
-std::string nameTag(std::string_view base);
-
-}  // namespace
-
-std::string saveTempName(std::string_view base, long pid, unsigned counter) {
-  return std::string(kTempPrefix) + nameTag(base) + "-" + std::to_string(pid) + "-" + std::to_string(counter);
-}
-
-namespace {
-
-std::string nameTag(std::string_view base) {
+// What every temporary file of a save of `base` starts with, up to the pid.
+std::string tempNamePrefix(std::string_view base) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
   for (char c : base) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   char tag[9];
   std::snprintf(tag, sizeof tag, "%08x", hash);
-  return tag;
+  return std::string(kTempPrefix) + tag + "-";
 }
 
-// The process that wrote a temporary file of `base`, by its name: the
-// present form or the earlier ".BASE.tg-PID-N".
-std::optional<long> tempFileProcess(const std::string& entry, const std::string& base) {
+std::string tempName(const std::string& prefix, long pid, unsigned counter) {
+  return prefix + std::to_string(pid) + "-" + std::to_string(counter);
+}
+
+// The process that wrote a temporary file, by its name: `prefix` or the
+// `earlier` form (".BASE.tg-"), then "PID-N".
+std::optional<long> tempFileProcess(const std::string& entry, const std::string& prefix, const std::string& earlier) {
   std::string_view rest;
-  const std::string tagged = std::string(kTempPrefix) + nameTag(base) + "-";
-  const std::string earlier = "." + base + ".tg-";
-  if (entry.starts_with(tagged)) {
-    rest = std::string_view(entry).substr(tagged.size());
+  if (entry.starts_with(prefix)) {
+    rest = std::string_view(entry).substr(prefix.size());
   } else if (entry.starts_with(earlier)) {
     rest = std::string_view(entry).substr(earlier.size());
   } else {
@@ -126,6 +128,10 @@ std::optional<long> tempFileProcess(const std::string& entry, const std::string&
 }
 
 }  // namespace
+
+std::string saveTempName(std::string_view base, long pid, unsigned counter) {
+  return tempName(tempNamePrefix(base), pid, counter);
+}
 
 int fileErrorCode(int err) {
   for (const ErrnoCode& row : kErrnoCodes)
@@ -247,6 +253,23 @@ bool PosixFileSystem::processAlive(long pid) {
   // Only "no such process" says it is gone; any other answer (another
   // user's process, for one) keeps its file.
   return !(pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
+void writeNewFile(FileSystem& files, const std::string& path, int fd, std::string_view bytes) {
+  bool open = true;
+  try {
+    files.write(fd, bytes);
+    files.sync(fd);
+    open = false;
+    files.close(fd);
+  } catch (...) {
+    try {
+      if (open) files.close(fd);
+    } catch (const Failure&) {
+    }
+    removeIfPossible(files, path);
+    throw;
+  }
 }
 
 // ---- DOS patterns ----
@@ -410,48 +433,37 @@ void FileService::replaceFile(const std::string& name, std::string_view bytes) {
     mode = st->mode;
   }
   const auto [dir, base] = splitHostPath(path);
-  removeStaleTempFiles(dir, base);
+  const std::string prefix = tempNamePrefix(base);
+  removeStaleTempFiles(dir, base, prefix);
   std::string temp;
   do {
-    temp = dir + saveTempName(base, ::getpid(), ++tempCounter_);
+    temp = dir + tempName(prefix, ::getpid(), ++tempCounter_);
   } while (system_->status(temp));
 
-  int fd = system_->createNew(temp, mode);
-  bool open = true;
+  const int fd = system_->createNew(temp, mode);
+  writeNewFile(*system_, temp, fd, bytes);
   try {
-    system_->write(fd, bytes);
-    system_->sync(fd);
-    open = false;
-    system_->close(fd);
     system_->rename(temp, path);
   } catch (...) {
-    try {
-      if (open) system_->close(fd);
-    } catch (const Failure&) {
-    }
-    try {
-      system_->remove(temp);
-    } catch (const Failure&) {
-    }
+    removeIfPossible(*system_, temp);
     throw;
   }
 }
 
-void FileService::removeStaleTempFiles(const std::string& dir, const std::string& base) {
+void FileService::removeStaleTempFiles(const std::string& dir, const std::string& base,
+                                       const std::string& tempPrefix) {
   std::vector<DirectoryEntry> entries;
   try {
     entries = system_->listDirectory(orCurrent(dir));
   } catch (const Failure&) {
     return;  // the save itself will say what is wrong with the directory
   }
+  const std::string earlier = "." + base + ".tg-";
   for (const DirectoryEntry& e : entries) {
     if (e.directory) continue;
-    const std::optional<long> pid = tempFileProcess(e.name, base);
+    const std::optional<long> pid = tempFileProcess(e.name, tempPrefix, earlier);
     if (!pid || system_->processAlive(*pid)) continue;
-    try {
-      system_->remove(join(dir, e.name));
-    } catch (const Failure&) {
-    }
+    removeIfPossible(*system_, join(dir, e.name));
   }
 }
 

@@ -1,7 +1,8 @@
 // File services in two layers. FileSystem is the host's primitive calls on
 // host paths (open, write, fsync, rename, ...), each failing with a Failure
 // that carries the FileErrorCode of its errno; PosixFileSystem is the real
-// one, FaultyFileSystem (file_service_faults.h) fails chosen calls for tests.
+// one; the tests' FaultyFileSystem (tests/support/faulty_file_system.h) fails
+// chosen calls.
 // FileService sits on top and speaks DOS names: "\" separators, drive
 // letters mapped to directories, names found whatever their case, saves that
 // never lose the old file and reads that never write.
@@ -81,6 +82,11 @@ class PosixFileSystem : public FileSystem {
   bool processAlive(long pid) override;
 };
 
+// Writes `bytes` to the file just created at `path`, open as `fd`, syncs and
+// closes it: only then does it count as written. A failure closes it if it is
+// still open, removes it and throws the failing call's Failure.
+void writeNewFile(FileSystem& files, const std::string& path, int fd, std::string_view bytes);
+
 struct FileListing {
   std::vector<std::string> names;  // sorted without case; directories end in "\"
   std::uint64_t freeBytes = 0;
@@ -138,8 +144,9 @@ class FileService {
   // The existing entry of `dir` called `component`, exact or without case.
   std::optional<std::string> findEntry(const std::string& dir, const std::string& component);
   std::string resolveDirectory(const SplitName& split, std::size_t count);
-  // Temporary files of earlier saves of `base` in `dir` whose process is gone.
-  void removeStaleTempFiles(const std::string& dir, const std::string& base);
+  // Temporary files of earlier saves of `base` in `dir` whose process is
+  // gone; `tempPrefix` starts the names this save's temporary files take.
+  void removeStaleTempFiles(const std::string& dir, const std::string& base, const std::string& tempPrefix);
 
   std::unique_ptr<FileSystem> system_;
   std::map<char, std::string> drives_;        // letter -> root directory

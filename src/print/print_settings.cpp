@@ -16,6 +16,11 @@ constexpr int kMaxLineWidth = 255;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The number of the three digits at `at`.
+int threeDigits(std::string_view text, std::size_t at) {
+  return (text[at] - '0') * 100 + (text[at + 1] - '0') * 10 + (text[at + 2] - '0');
+}
+
 }  // namespace
 
 std::optional<std::string> setupProblem(std::string_view setup) {
@@ -27,7 +32,7 @@ std::optional<std::string> setupProblem(std::string_view setup) {
     if (i + 1 == setup.size()) break;  // the closing backslash
     if (i + 4 > setup.size() || !isDigit(setup[i + 1]) || !isDigit(setup[i + 2]) || !isDigit(setup[i + 3]))
       return form;
-    const int code = (setup[i + 1] - '0') * 100 + (setup[i + 2] - '0') * 10 + (setup[i + 3] - '0');
+    const int code = threeDigits(setup, i + 1);
     if (code > 255) return "Setup code " + std::string(setup.substr(i + 1, 3)) + " is above 255";
     i += 4;
   }
@@ -39,7 +44,7 @@ std::string setupCodes(std::string_view setup) {
   std::string bytes;
   // The three digits at positions 2, 6, 10, ... (counted from 1).
   for (std::size_t i = 1; i + 2 < setup.size(); i += 4)
-    bytes.push_back(static_cast<char>((setup[i] - '0') * 100 + (setup[i + 1] - '0') * 10 + (setup[i + 2] - '0')));
+    bytes.push_back(static_cast<char>(threeDigits(setup, i)));
   return bytes;
 }
 

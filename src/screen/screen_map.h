@@ -13,7 +13,6 @@ namespace tg {
 
 constexpr int kLetterRow = 4;
 constexpr int kFirstGridRow = 5;
-constexpr int kCellWidth = 11;
 
 inline int gridLine(const Sheet& s, int row) { return row - s.windowTopRow; }
 inline int gridColumn(const Sheet& s, int col) { return col - s.windowLeftCol; }

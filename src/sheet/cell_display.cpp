@@ -57,9 +57,8 @@ std::size_t labelRunOn(const Sheet& s, int row, int col, std::size_t length, int
   auto holdsSomething = [&](int c) {
     return !s.cellFormula[row][c].empty() || s.cellText[row][c].find_first_not_of(' ') != std::string::npos;
   };
-  constexpr std::size_t kCellColumns = 11;
-  std::size_t room = kCellColumns - 1;
-  for (int c = col + 1; room < length && !(c <= lastCol && holdsSomething(c)); ++c) room += kCellColumns;
+  std::size_t room = kCellWidth - 1;
+  for (int c = col + 1; room < length && !(c <= lastCol && holdsSomething(c)); ++c) room += kCellWidth;
   return std::min(room, length);
 }
 

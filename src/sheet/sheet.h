@@ -20,6 +20,9 @@ constexpr int kWindowRows = 19;
 constexpr int kWindowCols = 7;
 constexpr int kMaxWindowTop = kMaxRow - (kWindowRows - 1);  // 57
 constexpr int kMaxWindowLeft = kMaxCol - (kWindowCols - 1); // 18
+// A column takes 11 characters on the screen and on paper: ten of its text
+// and the gap after them.
+constexpr int kCellWidth = 11;
 constexpr float kDefaultAttr = 1.07f;
 constexpr float kProgramVersion = 1.1f;
 inline const std::string kBlankCellText(10, ' ');

@@ -17,26 +17,6 @@ std::string upperCase(std::string name) {
   return name;
 }
 
-void writeNewFile(FileSystem& files, const std::string& path, int fd, std::string_view bytes) {
-  bool open = true;
-  try {
-    files.write(fd, bytes);
-    files.sync(fd);
-    open = false;
-    files.close(fd);
-  } catch (...) {
-    try {
-      if (open) files.close(fd);
-    } catch (const Failure&) {
-    }
-    try {
-      files.remove(path);
-    } catch (const Failure&) {
-    }
-    throw;
-  }
-}
-
 }  // namespace
 
 std::string keepGraphFile(FileSystem& files, const std::string& directory, std::string_view bytes) {
