@@ -21,10 +21,14 @@ struct Probe {
   bool stable = false;
 };
 
+std::optional<Residual> pressureResidual(EquationCounter& eq, double rho, double tau, double pBar) {
+  return residualInDensity(eq, rho, tau, [pBar](const EquationState& e) { return pressureRow(e, pBar); });
+}
+
 std::optional<Probe> probe(EquationCounter& eq, double rho, double tau, double pBar) {
-  if (!eq.evaluate(rho, tau)) return std::nullopt;
-  const EquationState& e = eq.last();
-  return Probe{rho, {e.p - pBar, e.dpDrho}, e.dpDrho > 0};
+  const std::optional<Residual> r = pressureResidual(eq, rho, tau, pBar);
+  if (!r) return std::nullopt;
+  return Probe{rho, *r, r->slope > 0};
 }
 
 // Two stable points with pressures below and above pBar, the one probed
@@ -119,10 +123,7 @@ std::optional<double> densityOnBranch(EquationCounter& eq, double pBar, double t
                           twoBranches ? kEquationCriticalDensity : kHighestSearchDensity);
   }
   if (!bracket) return std::nullopt;
-  const auto at = [&](double rho) -> std::optional<Residual> {
-    if (!eq.evaluate(rho, tau)) return std::nullopt;
-    return Residual{eq.last().p - pBar, eq.last().dpDrho};
-  };
+  const auto at = [&](double rho) { return pressureResidual(eq, rho, tau, pBar); };
   const Probe& first = bracket->aboveLast ? bracket->below : bracket->above;
   const Probe& second = bracket->aboveLast ? bracket->above : bracket->below;
   const std::optional<double> rho =

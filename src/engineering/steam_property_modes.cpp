@@ -124,9 +124,7 @@ bool alongIsochore(SteamCall& c, GivenProperty given, double start, RowOf rowOf)
       }
       single = true;
     }
-    if (!c.equation.evaluate(rho, tau)) return std::nullopt;
-    const Row r = rowOf(c.equation.last());
-    return Residual{r.value, r.dTau};
+    return residualInTau(c.equation, rho, tau, rowOf);
   };
   return bracketedRoot(at, inverseTemperature(kLowestSearchTemperature),
                        inverseTemperature(kHighestSearchTemperature), c.tolerance, start) &&
