@@ -64,8 +64,8 @@ bool givenUsable(unsigned given, const SteamState& s) {
 // little: a converged state outside it is a false root of the extrapolated
 // equation. A liquid's own pressure may be negative (stretched liquid); only
 // magnitudes no steam table reaches are refused.
-bool temperaturePlausible(float t) { return t >= 0 && t <= 1600; }
-bool pressurePlausible(float p) { return std::abs(p) <= 20000; }
+bool temperaturePlausible(float t) { return t >= 0 && t <= kHighestSearchTemperature; }
+bool pressurePlausible(float p) { return std::abs(p) <= kHighestSearchPressure; }
 
 bool resultPlausible(Writes writes, const SteamState& s) {
   switch (writes) {
