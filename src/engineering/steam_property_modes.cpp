@@ -6,6 +6,7 @@
 #include "engineering/steam_bracketed.h"
 #include "engineering/steam_modes.h"
 #include "engineering/steam_phase.h"
+#include "engineering/steam_saturation.h"
 #include "engineering/steam_start_estimates.h"
 
 namespace tg {
