@@ -119,8 +119,7 @@ std::optional<double> densityOnBranch(EquationCounter& eq, double pBar, double t
         guess > 0 ? guess : kDensityTimesVolume / saturatedLiquidVolume(fahrenheitFromKelvin(tk));
     bracket = marchLiquid(eq, pBar, tau, start);
   } else {
-    const double ideal = pBar / (10 * kGasConstant * tk);
-    bracket = marchVapour(eq, pBar, tau, guess > 0 ? guess : ideal,
+    bracket = marchVapour(eq, pBar, tau, guess > 0 ? guess : idealGasDensity(pBar, tk),
                           twoBranches ? kEquationCriticalDensity : kHighestSearchDensity);
   }
   if (!bracket) return std::nullopt;

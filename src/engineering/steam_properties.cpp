@@ -48,10 +48,8 @@ constexpr std::array<ModeEntry, 17> kModes = {{
     {"SV", kS | kV, Writes::State, modeSV},
 }};
 
-// Below freezing the formulation has no liquid, and a pressure or volume
-// must be positive for any of its logarithms.
-constexpr float kFreezingPoint = 32.0f;
-
+// A temperature below freezing, where the formulation has no liquid, is
+// refused; a pressure or volume must be positive for any of its logarithms.
 bool givenUsable(unsigned given, const SteamState& s) {
   const auto bad = [given](Given g, float x, bool inRange) {
     return (given & g) != 0 && !(std::isfinite(x) && inRange);

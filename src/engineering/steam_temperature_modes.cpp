@@ -26,7 +26,7 @@ std::optional<DensityRange> sideOfIsotherm(SteamCall& c, double tau, bool vapour
   const bool supercritical = c.state.T > kCriticalTemperature;
   DensityRange range;
   if (vapour) {
-    range.lo = kLowestSearchPressure / 100 / kPsiaPerBar / (10 * kGasConstant * tk);
+    range.lo = idealGasDensity(kLowestSearchPressure / 100 / kPsiaPerBar, tk);
   } else {
     range.lo = kDensityTimesVolume / c.liquidVolume * (1 - kMargin);
   }
