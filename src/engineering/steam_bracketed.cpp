@@ -21,18 +21,31 @@ struct Probe {
   bool stable = false;
 };
 
-std::optional<Probe> probe(EquationCounter& eq, double rho, double tau, double pBar) {
-  if (!eq.evaluate(rho, tau)) return std::nullopt;
-  const EquationState& e = eq.last();
-  return Probe{rho, {e.p - pBar, e.dpDrho}, e.dpDrho > 0};
+std::optional<Residual> pressureResidual(EquationCounter& eq, double rho, double tau, double pBar) {
+  return residualInDensity(eq, rho, tau, [pBar](const EquationState& e) { return pressureRow(e, pBar); });
 }
 
-// Two stable points with pressures below and above pBar, the one probed
-// last second.
+std::optional<Probe> probe(EquationCounter& eq, double rho, double tau, double pBar) {
+  const std::optional<Residual> r = pressureResidual(eq, rho, tau, pBar);
+  if (!r) return std::nullopt;
+  return Probe{rho, *r, r->slope > 0};
+}
+
+// Two stable points with pressures on either side of pBar, in the order
+// they were probed.
 struct Bracket {
-  Probe below, above;
-  bool aboveLast = false;
+  Probe earlier, last;
 };
+
+// Sorts a stable probe into `below` or `above` pBar; the bracket once both
+// sides are known.
+std::optional<Bracket> keep(const Probe& p, std::optional<Probe>& below, std::optional<Probe>& above) {
+  const bool isBelow = p.r.value < 0;
+  (isBelow ? below : above) = p;
+  const std::optional<Probe>& other = isBelow ? above : below;
+  if (!other) return std::nullopt;
+  return Bracket{*other, p};
+}
 
 // Up the vapour branch (or the whole isotherm above the critical
 // temperature) from `guess`: halving until the pressure is below pBar,
@@ -47,12 +60,8 @@ std::optional<Bracket> marchVapour(EquationCounter& eq, double pBar, double tau,
     if (!p) return std::nullopt;
     if (!p->stable) {
       ceiling = x;
-    } else if (p->r.value < 0) {
-      below = p;
-      if (above) return Bracket{.below = *below, .above = *above, .aboveLast = false};
-    } else {
-      above = p;
-      if (below) return Bracket{.below = *below, .above = *above, .aboveLast = true};
+    } else if (const std::optional<Bracket> bracket = keep(*p, below, above)) {
+      return bracket;
     }
     if (above || !below) {
       x = (above ? above->rho : x) / 2;
@@ -79,12 +88,8 @@ std::optional<Bracket> marchLiquid(EquationCounter& eq, double pBar, double tau,
     if (!p) return std::nullopt;
     if (!p->stable) {
       floor = std::max(floor, x);
-    } else if (p->r.value < 0) {
-      below = p;
-      if (above) return Bracket{.below = *below, .above = *above, .aboveLast = false};
-    } else {
-      above = p;
-      if (below) return Bracket{.below = *below, .above = *above, .aboveLast = true};
+    } else if (const std::optional<Bracket> bracket = keep(*p, below, above)) {
+      return bracket;
     }
     if (above) {
       const double hi = above->rho;
@@ -114,19 +119,14 @@ std::optional<double> densityOnBranch(EquationCounter& eq, double pBar, double t
         guess > 0 ? guess : kDensityTimesVolume / saturatedLiquidVolume(fahrenheitFromKelvin(tk));
     bracket = marchLiquid(eq, pBar, tau, start);
   } else {
-    const double ideal = pBar / (10 * kGasConstant * tk);
-    bracket = marchVapour(eq, pBar, tau, guess > 0 ? guess : ideal,
+    bracket = marchVapour(eq, pBar, tau, guess > 0 ? guess : idealGasDensity(pBar, tk),
                           twoBranches ? kEquationCriticalDensity : kHighestSearchDensity);
   }
   if (!bracket) return std::nullopt;
-  const auto at = [&](double rho) -> std::optional<Residual> {
-    if (!eq.evaluate(rho, tau)) return std::nullopt;
-    return Residual{eq.last().p - pBar, eq.last().dpDrho};
-  };
-  const Probe& first = bracket->aboveLast ? bracket->below : bracket->above;
-  const Probe& second = bracket->aboveLast ? bracket->above : bracket->below;
+  const auto at = [&](double rho) { return pressureResidual(eq, rho, tau, pBar); };
+  const auto& [earlier, last] = *bracket;
   const std::optional<double> rho =
-      bracketedRoot(at, first.rho, first.r, second.rho, second.r, kInnerTolerance);
+      bracketedRoot(at, earlier.rho, earlier.r, last.rho, last.r, kInnerTolerance);
   if (!rho || !(eq.last().dpDrho > 0)) return std::nullopt;
   return rho;
 }

@@ -49,6 +49,23 @@ struct Residual {
   double tau = 0, tauRate = 0;
 };
 
+// The residual `rowOf` gives at (rho, tau), with its slope in density or in
+// tau: what a search on that variable evaluates at each point. Nothing when
+// the evaluation is refused.
+template <class RowOf>
+std::optional<Residual> residualInDensity(EquationCounter& eq, double rho, double tau, RowOf rowOf) {
+  if (!eq.evaluate(rho, tau)) return std::nullopt;
+  const Row r = rowOf(eq.last());
+  return Residual{r.value, r.dRho};
+}
+
+template <class RowOf>
+std::optional<Residual> residualInTau(EquationCounter& eq, double rho, double tau, RowOf rowOf) {
+  if (!eq.evaluate(rho, tau)) return std::nullopt;
+  const Row r = rowOf(eq.last());
+  return Residual{r.value, r.dTau};
+}
+
 namespace bracket_detail {
 
 inline constexpr int kPasses = 100;

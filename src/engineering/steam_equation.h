@@ -22,6 +22,12 @@ inline double kelvinFromFahrenheit(double t) { return (t + 459.67) / 1.8; }
 inline double fahrenheitFromKelvin(double tk) { return 1.8 * tk - 459.67; }
 inline double inverseTemperature(double fahrenheit) { return 1800 / (fahrenheit + 459.67); }
 
+// Below freezing the formulation has no liquid.
+inline constexpr double kFreezingPoint = 32;  // deg F
+
+// The density of an ideal gas at pBar and tk, in g/cm3.
+inline double idealGasDensity(double pBar, double tk) { return pBar / (10 * kGasConstant * tk); }
+
 // One evaluation of the equation at (rho, tau). evaluateState writes every
 // field; the members have no initialisers because clearing the record cost
 // as much as a fifth of an evaluation in every call of the routine.

@@ -15,7 +15,6 @@ constexpr double kFloorFraction = 0.7;
 constexpr double kAboveEveryFloor = 0.71;  // the estimate is at most 1.0004 g/cm3, at 30 F
 
 constexpr double kSpuriousStretchTemperature = 570;  // deg F, none at or above
-constexpr double kFreezingPoint = 32;                // deg F
 // Densities between the end of the vapour branch and the spurious stretch.
 constexpr double kAboveVapourBranch = 0.15;  // g/cm3
 constexpr double kAboveVapourBranchBelowFreezing = 0.04;

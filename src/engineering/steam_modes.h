@@ -5,7 +5,6 @@
 
 #include "engineering/steam_newton.h"
 #include "engineering/steam_properties.h"
-#include "engineering/steam_saturation.h"
 
 namespace tg {
 

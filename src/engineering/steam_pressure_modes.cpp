@@ -135,11 +135,7 @@ bool volumeAtTemperature(SteamCall& c, double tk, bool vapour) {
   const auto row = [pBar](const EquationState& e) { return pressureRow(e, pBar); };
   if (c.bracketed) {
     const TemperatureRange range = sideOfSaturation(c.state.P, vapour);
-    const auto at = [&](double tau) -> std::optional<Residual> {
-      if (!c.equation.evaluate(rho, tau)) return std::nullopt;
-      const Row r = row(c.equation.last());
-      return Residual{r.value, r.dTau};
-    };
+    const auto at = [&](double tau) { return residualInTau(c.equation, rho, tau, row); };
     return c.finish(
         bracketedRoot(at, inverseTemperature(range.lo), inverseTemperature(range.hi), c.tolerance, 1000 / tk)
             .has_value());

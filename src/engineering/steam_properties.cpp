@@ -48,10 +48,8 @@ constexpr std::array<ModeEntry, 17> kModes = {{
     {"SV", kS | kV, Writes::State, modeSV},
 }};
 
-// Below freezing the formulation has no liquid, and a pressure or volume
-// must be positive for any of its logarithms.
-constexpr float kFreezingPoint = 32.0f;
-
+// A temperature below freezing, where the formulation has no liquid, is
+// refused; a pressure or volume must be positive for any of its logarithms.
 bool givenUsable(unsigned given, const SteamState& s) {
   const auto bad = [given](Given g, float x, bool inRange) {
     return (given & g) != 0 && !(std::isfinite(x) && inRange);
@@ -64,8 +62,8 @@ bool givenUsable(unsigned given, const SteamState& s) {
 // little: a converged state outside it is a false root of the extrapolated
 // equation. A liquid's own pressure may be negative (stretched liquid); only
 // magnitudes no steam table reaches are refused.
-bool temperaturePlausible(float t) { return t >= 0 && t <= 1600; }
-bool pressurePlausible(float p) { return std::abs(p) <= 20000; }
+bool temperaturePlausible(float t) { return t >= 0 && t <= kHighestSearchTemperature; }
+bool pressurePlausible(float p) { return std::abs(p) <= kHighestSearchPressure; }
 
 bool resultPlausible(Writes writes, const SteamState& s) {
   switch (writes) {

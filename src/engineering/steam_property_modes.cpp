@@ -6,6 +6,7 @@
 #include "engineering/steam_bracketed.h"
 #include "engineering/steam_modes.h"
 #include "engineering/steam_phase.h"
+#include "engineering/steam_saturation.h"
 #include "engineering/steam_start_estimates.h"
 
 namespace tg {
@@ -124,9 +125,7 @@ bool alongIsochore(SteamCall& c, GivenProperty given, double start, RowOf rowOf)
       }
       single = true;
     }
-    if (!c.equation.evaluate(rho, tau)) return std::nullopt;
-    const Row r = rowOf(c.equation.last());
-    return Residual{r.value, r.dTau};
+    return residualInTau(c.equation, rho, tau, rowOf);
   };
   return bracketedRoot(at, inverseTemperature(kLowestSearchTemperature),
                        inverseTemperature(kHighestSearchTemperature), c.tolerance, start) &&

@@ -26,7 +26,7 @@ std::optional<DensityRange> sideOfIsotherm(SteamCall& c, double tau, bool vapour
   const bool supercritical = c.state.T > kCriticalTemperature;
   DensityRange range;
   if (vapour) {
-    range.lo = kLowestSearchPressure / 100 / kPsiaPerBar / (10 * kGasConstant * tk);
+    range.lo = idealGasDensity(kLowestSearchPressure / 100 / kPsiaPerBar, tk);
   } else {
     range.lo = kDensityTimesVolume / c.liquidVolume * (1 - kMargin);
   }
@@ -52,11 +52,7 @@ bool densityAtTemperature(SteamCall& c, GivenProperty given, bool vapour, double
   if (c.bracketed) {
     const std::optional<DensityRange> range = sideOfIsotherm(c, tau, vapour);
     if (!range) return false;
-    const auto at = [&](double x) -> std::optional<Residual> {
-      if (!c.equation.evaluate(x, tau)) return std::nullopt;
-      const Row r = rowOf(c.equation.last());
-      return Residual{r.value, r.dRho};
-    };
+    const auto at = [&](double x) { return residualInDensity(c.equation, x, tau, rowOf); };
     return c.finish(bracketedRoot(at, range->lo, range->hi, c.tolerance, rho).has_value());
   }
   const bool solved = solveDensity(c.equation, rho, tau, false, rowOf);

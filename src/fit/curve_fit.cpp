@@ -47,7 +47,7 @@ float correlation(std::span<const float> y, std::span<const float> yCal) {
 }  // namespace
 
 bool degreeAcceptable(double degree, int pointCount) {
-  return degree >= 1 && degree <= kMaxFitDegree && degree < pointCount && degree == std::floor(degree);
+  return fitDegreeValid(degree) && degree < pointCount;
 }
 
 FitResult curveFit(std::span<const float> x, std::span<const float> y, int type, double degree) {

@@ -32,8 +32,7 @@ std::optional<float> evaluateCurve(int type, std::span<const float> coefficients
 }
 
 bool fitReady(const FitState& fit) {
-  return fit.fitCurrent && fitTypeValid(fit.fitType) && fit.fitDegree >= 1 && fit.fitDegree <= kMaxFitDegree &&
-         fit.fitDegree == std::floor(fit.fitDegree);
+  return fit.fitCurrent && fitTypeValid(fit.fitType) && fitDegreeValid(fit.fitDegree);
 }
 
 CurveValue curveValue(const FitState& fit, float x) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace tg {
@@ -23,6 +24,10 @@ inline constexpr int kFitSemiLog = 3;     // LN(Y) = F(X)
 inline constexpr int kFitLogLog = 4;      // LN(Y) = F(LN(X))
 
 inline bool fitTypeValid(int type) { return type >= kFitPolynomial && type <= kFitLogLog; }
+// A degree as typed: a whole number from 1 to kMaxFitDegree.
+inline bool fitDegreeValid(double degree) {
+  return degree >= 1 && degree <= kMaxFitDegree && degree == std::floor(degree);
+}
 inline bool fitUsesLogOfX(int type) { return type == kFitLogX || type == kFitLogLog; }
 inline bool fitUsesLogOfY(int type) { return type == kFitSemiLog || type == kFitLogLog; }
 
