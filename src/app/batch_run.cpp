@@ -157,7 +157,6 @@ int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, s
   }
   for (const CellSetting& setting : batch.settings) typeIntoCell(r.engine, setting);
   const RecalcResult result = recalculateSheet(r.engine, batch.order, batch.passLimit);
-  r.sheet.recalcIndicator = kBlankCellText;  // as F9 leaves it
   if (result.cycleWithoutIter)
     err << "thermogrid: " << referenceText(result.cycleWithoutIter->row, result.cycleWithoutIter->col)
         << " reads itself through other cells without @ITER: swept by columns\n";

@@ -47,6 +47,19 @@ bool sweepInOrder(FormulaEngine& e, const std::vector<CellRef>& cells) {
   return true;
 }
 
+// Sweeps until no @ITER asks for another, the display asks to stop, or
+// the pass limit comes.
+RecalcEnd sweepUntilSettled(FormulaEngine& e, RecalcOrder order, const std::vector<CellRef>& cells, int passLimit) {
+  // Counted only under a limit, so an unlimited F9 never overflows the count.
+  int passes = 0;
+  for (;;) {
+    const bool swept = order == RecalcOrder::Natural ? sweepInOrder(e, cells) : sweepInPlace(e);
+    if (!swept) return RecalcEnd::Stopped;
+    if (!e.formula.iterateAgain) return RecalcEnd::Finished;
+    if (passLimit != kNoPassLimit && ++passes >= passLimit) return RecalcEnd::StillIterating;
+  }
+}
+
 }  // namespace
 
 RecalcOrder recalcOrderOf(const Sheet& sheet) {
@@ -70,20 +83,11 @@ RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit
     cells = std::move(natural.cells);
     result.cycleWithoutIter = natural.cycleWithoutIter;
   }
-  // Counted only under a limit, so an unlimited F9 never overflows the count.
-  int passes = 0;
-  for (;;) {
-    const bool swept = order == RecalcOrder::Natural ? sweepInOrder(e, cells) : sweepInPlace(e);
-    if (!swept) {
-      result.end = RecalcEnd::Stopped;
-      return result;
-    }
-    if (!e.formula.iterateAgain) return result;
-    if (passLimit != kNoPassLimit && ++passes >= passLimit) {
-      result.end = RecalcEnd::StillIterating;
-      return result;
-    }
-  }
+  result.end = sweepUntilSettled(e, order, cells, passLimit);
+  // However the sweeps ended, RECALC goes: ten blanks, so the key reader
+  // writes over it.
+  e.sheet.recalcIndicator = kBlankCellText;
+  return result;
 }
 
 }  // namespace tg
