@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "formula/fault_check.h"
 #include "formula/reference_rewriting.h"
 #include "formula/references.h"
 
@@ -44,17 +43,11 @@ struct Reader {
   // The range after a range function's "(": every cell the function visits.
   // Returns the index of its ")", or the position itself when there is none.
   std::size_t range(std::size_t open) {
-    RangeScan scan;
-    try {
-      scan = scanRange(formula, open + 1);
-    } catch (const EvaluationFault&) {
-      return open;
-    }
+    const RangeScan scan = scanRangeWithoutFault(formula, open + 1);
     if (scan.error != FormulaErrorReason::None) return open;
-    const int firstRow = scan.twoCorners ? scan.firstRow : scan.lastRow;
-    const int firstCol = scan.twoCorners ? scan.firstCol : scan.lastCol;
-    for (int c = std::max(firstCol, 0); c <= std::min<int>(scan.lastCol, kMaxCol); ++c)
-      for (int r = std::max(firstRow, 0); r <= std::min<int>(scan.lastRow, kMaxRow); ++r) add({r, c});
+    const CellBlock b = scan.block();
+    for (int c = std::max(b.firstCol, 0); c <= std::min(b.lastCol, kMaxCol); ++c)
+      for (int r = std::max(b.firstRow, 0); r <= std::min(b.lastRow, kMaxRow); ++r) add({r, c});
     return scan.closeAt;
   }
 
