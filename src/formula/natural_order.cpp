@@ -1,9 +1,10 @@
 #include "formula/natural_order.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
+#include "formula/dispatcher.h"
+#include "formula/function_handlers.h"
 #include "formula/reference_rewriting.h"
 #include "formula/references.h"
 
@@ -11,10 +12,17 @@ namespace tg {
 
 namespace {
 
-// The @functions whose argument is a range of cells they read, and @COLOR,
-// whose argument names a cell it colours and a colour, reading neither.
-constexpr std::array<std::string_view, 6> kRangeReaders = {"@SUM(", "@AVG(", "@MAX(", "@MIN(", "@COUNT(", "@LEN("};
-constexpr std::string_view kColour = "@COLOR(";
+// The call at the text when its name and "(" begin it and it is a range
+// function, whose argument is a range of cells it reads, or @COLOR, whose
+// argument names a cell it colours and a colour, reading neither. Taken
+// from the dispatch table, so a new range function is ordered too.
+const FunctionEntry* rangeCallAt(std::string_view text) {
+  for (const FunctionEntry& entry : functionTable()) {
+    if (entry.handler != rangeFunction && entry.handler != colourFunction) continue;
+    if (text.starts_with(entry.name) && text.substr(entry.name.size()).starts_with('(')) return &entry;
+  }
+  return nullptr;
+}
 
 // Cells are numbered column by column, so increasing numbers are column order.
 int cellNumber(CellRef c) { return c.col * kRowCount + c.row; }
@@ -56,22 +64,18 @@ struct Reader {
     for (std::size_t i = 0; i <= formula.size(); ++i) {
       const bool end = i == formula.size();
       if (!end && formula[i] == '@') {
-        const std::string_view rest = formula.substr(i);
-        if (rest.starts_with(kColour)) {
+        const FunctionEntry* call = rangeCallAt(formula.substr(i));
+        if (call && call->handler == colourFunction) {
           const std::size_t close = formula.find(')', i);
           i = close == std::string_view::npos ? formula.size() : close;
           start = i + 1;
-          continue;
-        }
-        for (std::string_view name : kRangeReaders) {
-          if (!rest.starts_with(name)) continue;
-          const std::size_t open = i + name.size() - 1;
+        } else if (call) {
+          const std::size_t open = i + call->name.size();
           const std::size_t close = range(open);
           if (close != open) {
             i = close;
             start = i + 1;
           }
-          break;
         }
         continue;
       }
