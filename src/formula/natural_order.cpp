@@ -177,10 +177,12 @@ NaturalOrder naturalOrder(const Sheet& s) {
   std::vector<std::vector<int>> reads(formulas.size());
   std::vector<bool> selfRead(formulas.size(), false);
   std::vector<bool> readByIter(formulas.size(), false);
+  std::vector<bool> iterates(formulas.size(), false);
   Marks marks;
   for (std::size_t i = 0; i < formulas.size(); ++i) {
     const CellRef cell = formulas[i];
     const bool iter = hasIter(s, cell);
+    iterates[i] = iter;
     Reader reader(s.cellFormula[cell.row][cell.col], marks);
     reader.read();
     for (CellRef read : reader.cells) {
@@ -203,8 +205,7 @@ NaturalOrder naturalOrder(const Sheet& s) {
     bool closedByIter = false;
     for (int n : component) {
       order.cells.push_back(formulas[static_cast<std::size_t>(n)]);
-      closedByIter = closedByIter || readByIter[static_cast<std::size_t>(n)] ||
-                     hasIter(s, formulas[static_cast<std::size_t>(n)]);
+      closedByIter = closedByIter || readByIter[static_cast<std::size_t>(n)] || iterates[static_cast<std::size_t>(n)];
     }
     if (circle && !closedByIter && !order.cycleWithoutIter)
       order.cycleWithoutIter = formulas[static_cast<std::size_t>(component.front())];
