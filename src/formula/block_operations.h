@@ -32,7 +32,6 @@ enum class BlockRefusal {
 
 struct BlockResult {
   BlockRefusal refusal = BlockRefusal::kNone;
-  int beyond = 0;         // kPastLast...: the first row or column past the sheet
   BadShift badShift{};    // kBadReferenceShift: the reference and its fault
   CellRef formulaCell{};  // kBadReferenceShift: the cell whose formula holds it
 
