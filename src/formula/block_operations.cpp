@@ -141,14 +141,15 @@ CellMoves blockMoves(const CellBlock& source, CellRef destination) {
 BlockResult moveBlock(Sheet& sheet, const CellBlock& source, CellRef destination) {
   const BlockResult placed = checkPlacement(source, destination, source.rowCount(), source.colCount());
   if (!placed.ok() || !source.holdsCells()) return placed;
+  // Onto itself: no cell or reference changes, and the extents cover the
+  // block as they cover any destination.
+  if (destination.row == source.firstRow && destination.col == source.firstCol) {
+    sheet.coverCell(source.lastRow, source.lastCol);
+    return {};
+  }
   // The order of blockMoves makes moving cell by cell safe in place.
   const CellMoves moves = blockMoves(source, destination);
-  for (const CellMove& move : moves) {
-    if (move.from == move.to)
-      sheet.coverCell(move.to.row, move.to.col);
-    else
-      putCell(sheet, move.to, takeCell(sheet, move.from));
-  }
+  for (const CellMove& move : moves) putCell(sheet, move.to, takeCell(sheet, move.from));
   retargetReferences(sheet, moves);
   return {};
 }
