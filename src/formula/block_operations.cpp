@@ -73,6 +73,22 @@ std::vector<int> axisOrder(int first, int last, int destination) {
   return order;
 }
 
+// Rewrites, in one pass over each formula of the used extent, every
+// reference to a moved cell's old place into its new place.
+void retargetReferences(Sheet& sheet, const CellMoves& moves) {
+  ReferenceMap map;
+  for (const CellMove& move : moves) map.add(move.from, move.to);
+  if (map.empty()) return;
+  const int lastRow = std::clamp<int>(sheet.usedLastRow, -1, kMaxRow);
+  const int lastCol = std::clamp<int>(sheet.usedLastCol, -1, kMaxCol);
+  for (int row = 0; row <= lastRow; ++row) {
+    for (int col = 0; col <= lastCol; ++col) {
+      std::string& formula = sheet.formula(row, col);
+      if (!formula.empty()) formula = retargetFormula(formula, map);
+    }
+  }
+}
+
 }  // namespace
 
 std::string refusalMessage(BlockCommand command, const BlockResult& result) {
@@ -178,20 +194,6 @@ BlockResult eraseBlock(Sheet& sheet, const CellBlock& block) {
   for (int col = block.firstCol; col <= block.lastCol; ++col)
     for (int row = block.firstRow; row <= block.lastRow; ++row) blankCell(sheet, {row, col});
   return {};
-}
-
-void retargetReferences(Sheet& sheet, const CellMoves& moves) {
-  ReferenceMap map;
-  for (const CellMove& move : moves) map.add(move.from, move.to);
-  if (map.empty()) return;
-  const int lastRow = std::clamp<int>(sheet.usedLastRow, -1, kMaxRow);
-  const int lastCol = std::clamp<int>(sheet.usedLastCol, -1, kMaxCol);
-  for (int row = 0; row <= lastRow; ++row) {
-    for (int col = 0; col <= lastCol; ++col) {
-      std::string& formula = sheet.formula(row, col);
-      if (!formula.empty()) formula = retargetFormula(formula, map);
-    }
-  }
 }
 
 }  // namespace tg

@@ -78,8 +78,4 @@ BlockResult translateBlock(Sheet& sheet, const CellBlock& source, CellRef destin
 // them are not rewritten and the extents are not changed.
 BlockResult eraseBlock(Sheet& sheet, const CellBlock& block);
 
-// Rewrites, in one pass over each formula of the used extent, every
-// reference to a moved cell's old place into its new place.
-void retargetReferences(Sheet& sheet, const CellMoves& moves);
-
 }  // namespace tg
