@@ -34,11 +34,17 @@ std::string rewriteTokens(std::string_view formula, Replace&& replace) {
 }
 
 // The cell whose name the token is exactly ("A1", never "A01" or "A1 "):
-// the reference it reads as, on the sheet and written back the same.
+// a letter A..Y and a row 0..75 without leading zeros.
 std::optional<CellRef> exactCellName(std::string_view token) {
-  const std::optional<CellRef> ref = tokenReference(token);
-  if (!ref || !onSheet(*ref) || referenceText(ref->row, ref->col) != token) return std::nullopt;
-  return ref;
+  if (token.size() < 2 || token.size() > 3 || token[0] < 'A' || token[0] > 'A' + kMaxCol) return std::nullopt;
+  if (token.size() == 3 && token[1] == '0') return std::nullopt;
+  int row = 0;
+  for (char c : token.substr(1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    row = row * 10 + (c - '0');
+  }
+  if (row > kMaxRow) return std::nullopt;
+  return CellRef{row, token[0] - 'A'};
 }
 
 std::optional<ShiftFault> shiftFault(CellRef shifted) {
