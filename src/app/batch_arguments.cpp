@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "files/file_names.h"
-#include "formula/fault_check.h"
 #include "formula/references.h"
 #include "platform/cp437.h"
 
@@ -57,13 +56,9 @@ bool wellShaped(std::string_view text) {
 // reader; nothing for any other text.
 std::optional<RangeScan> scanGivenRange(const std::string& text) {
   if (!wellShaped(text)) return std::nullopt;
-  try {
-    const RangeScan scan = scanRange("(" + text + ")", 1);
-    if (scan.error != FormulaErrorReason::None) return std::nullopt;
-    return scan;
-  } catch (const EvaluationFault&) {
-    return std::nullopt;  // a row number beyond 16 bits
-  }
+  const RangeScan scan = scanRangeText(text);
+  if (scan.error != FormulaErrorReason::None) return std::nullopt;
+  return scan;
 }
 
 }  // namespace
@@ -96,11 +91,7 @@ std::optional<CellBlock> readCellRange(std::string_view value, std::string& why)
     why = "'" + text + "' is no cell or range (write A0 or A0..C5)";
     return std::nullopt;
   }
-  CellBlock block{scan->lastRow, scan->lastCol, scan->lastRow, scan->lastCol};
-  if (scan->twoCorners) {
-    block.firstRow = scan->firstRow;
-    block.firstCol = scan->firstCol;
-  }
+  const CellBlock block = scan->block();
   if (!cornersOnSheet(block) || !block.holdsCells()) {
     why = "'" + text + "' names no cells of the sheet (corners in A0..Y75, the first above and left of the second)";
     return std::nullopt;

@@ -83,10 +83,7 @@ void typeIntoCell(FormulaEngine& e, const CellSetting& setting) {
     return;
   }
   storeFormula(e.sheet, setting.row, setting.col, typedFormula(setting.text));
-  e.formula.evalRow = static_cast<std::int16_t>(setting.row);
-  e.formula.evalCol = static_cast<std::int16_t>(setting.col);
-  e.formula.evalMode = EvaluationMode::SingleCell;
-  evaluateCell(e);
+  evaluateCellAt(e, setting.row, setting.col, EvaluationMode::SingleCell);
 }
 
 std::string passesText(int passes) { return std::to_string(passes) + (passes == 1 ? " pass" : " passes"); }
@@ -157,7 +154,6 @@ int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, s
   }
   for (const CellSetting& setting : batch.settings) typeIntoCell(r.engine, setting);
   const RecalcResult result = recalculateSheet(r.engine, batch.order, batch.passLimit);
-  r.sheet.recalcIndicator = kBlankCellText;  // as F9 leaves it
   if (result.cycleWithoutIter)
     err << "thermogrid: " << referenceText(result.cycleWithoutIter->row, result.cycleWithoutIter->col)
         << " reads itself through other cells without @ITER: swept by columns\n";

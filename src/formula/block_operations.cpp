@@ -28,21 +28,14 @@ void putCell(Sheet& sheet, CellRef cell, CellContent content) {
   sheet.coverCell(cell.row, cell.col);
 }
 
-BlockResult refused(BlockRefusal refusal, int beyond = 0) {
-  BlockResult result;
-  result.refusal = refusal;
-  result.beyond = beyond;
-  return result;
-}
-
 // Whether the source names cells of the sheet and a destination of
 // destRows x destCols cells at `destination` fits on it.
 BlockResult checkPlacement(const CellBlock& source, CellRef destination, int destRows, int destCols) {
-  if (!cornersOnSheet(source)) return refused(BlockRefusal::kSourceOffSheet);
-  if (!onSheet(destination)) return refused(BlockRefusal::kDestinationOffSheet);
+  if (!cornersOnSheet(source)) return {BlockRefusal::kSourceOffSheet};
+  if (!onSheet(destination)) return {BlockRefusal::kDestinationOffSheet};
   if (!source.holdsCells()) return {};
-  if (destination.row + destRows - 1 > kMaxRow) return refused(BlockRefusal::kPastLastRow, kRowCount);
-  if (destination.col + destCols - 1 > kMaxCol) return refused(BlockRefusal::kPastLastColumn, kColCount);
+  if (destination.row + destRows - 1 > kMaxRow) return {BlockRefusal::kPastLastRow};
+  if (destination.col + destCols - 1 > kMaxCol) return {BlockRefusal::kPastLastColumn};
   return {};
 }
 
@@ -80,6 +73,22 @@ std::vector<int> axisOrder(int first, int last, int destination) {
   return order;
 }
 
+// Rewrites, in one pass over each formula of the used extent, every
+// reference to a moved cell's old place into its new place.
+void retargetReferences(Sheet& sheet, const CellMoves& moves) {
+  ReferenceMap map;
+  for (const CellMove& move : moves) map.add(move.from, move.to);
+  if (map.empty()) return;
+  const int lastRow = std::clamp<int>(sheet.usedLastRow, -1, kMaxRow);
+  const int lastCol = std::clamp<int>(sheet.usedLastCol, -1, kMaxCol);
+  for (int row = 0; row <= lastRow; ++row) {
+    for (int col = 0; col <= lastCol; ++col) {
+      std::string& formula = sheet.formula(row, col);
+      if (!formula.empty()) formula = retargetFormula(formula, map);
+    }
+  }
+}
+
 }  // namespace
 
 std::string refusalMessage(BlockCommand command, const BlockResult& result) {
@@ -94,9 +103,9 @@ std::string refusalMessage(BlockCommand command, const BlockResult& result) {
     case BlockRefusal::kDestinationOffSheet:
       return name + " needs a destination within A0..Y75" + nothing;
     case BlockRefusal::kPastLastRow:
-      return name + " would reach row " + std::to_string(result.beyond) + nothing;
+      return name + " would reach row " + std::to_string(kRowCount) + nothing;
     case BlockRefusal::kPastLastColumn:
-      return name + " would reach column " + columnLetter(result.beyond) + nothing;
+      return name + " would reach column " + columnLetter(kColCount) + nothing;
     case BlockRefusal::kBadReferenceShift: {
       const CellRef ref = result.badShift.reference;
       return name + " would shift reference " + referenceText(ref.row, ref.col) + " in " +
@@ -122,10 +131,9 @@ BlockResult copyBlock(Sheet& sheet, const CellBlock& source, CellRef destination
       if (references == CopyReferences::kShifted && !content.formula.empty()) {
         ShiftedFormula shifted = shiftReferences(content.formula, rowShift, colShift);
         if (shifted.badShift) {
-          BlockResult result = refused(BlockRefusal::kBadReferenceShift);
-          result.badShift = *shifted.badShift;
-          result.formulaCell = {row, col};
-          return result;
+          return {.refusal = BlockRefusal::kBadReferenceShift,
+                  .badShift = *shifted.badShift,
+                  .formulaCell = {row, col}};
         }
         content.formula = std::move(shifted.formula);
       }
@@ -149,14 +157,15 @@ CellMoves blockMoves(const CellBlock& source, CellRef destination) {
 BlockResult moveBlock(Sheet& sheet, const CellBlock& source, CellRef destination) {
   const BlockResult placed = checkPlacement(source, destination, source.rowCount(), source.colCount());
   if (!placed.ok() || !source.holdsCells()) return placed;
+  // Onto itself: no cell or reference changes, and the extents cover the
+  // block as they cover any destination.
+  if (destination.row == source.firstRow && destination.col == source.firstCol) {
+    sheet.coverCell(source.lastRow, source.lastCol);
+    return {};
+  }
   // The order of blockMoves makes moving cell by cell safe in place.
   const CellMoves moves = blockMoves(source, destination);
-  for (const CellMove& move : moves) {
-    if (move.from == move.to)
-      sheet.coverCell(move.to.row, move.to.col);
-    else
-      putCell(sheet, move.to, takeCell(sheet, move.from));
-  }
+  for (const CellMove& move : moves) putCell(sheet, move.to, takeCell(sheet, move.from));
   retargetReferences(sheet, moves);
   return {};
 }
@@ -181,24 +190,10 @@ BlockResult translateBlock(Sheet& sheet, const CellBlock& source, CellRef destin
 }
 
 BlockResult eraseBlock(Sheet& sheet, const CellBlock& block) {
-  if (!cornersOnSheet(block)) return refused(BlockRefusal::kSourceOffSheet);
+  if (!cornersOnSheet(block)) return {BlockRefusal::kSourceOffSheet};
   for (int col = block.firstCol; col <= block.lastCol; ++col)
     for (int row = block.firstRow; row <= block.lastRow; ++row) blankCell(sheet, {row, col});
   return {};
-}
-
-void retargetReferences(Sheet& sheet, const CellMoves& moves) {
-  ReferenceMap map;
-  for (const CellMove& move : moves) map.add(move.from, move.to);
-  if (map.empty()) return;
-  const int lastRow = std::clamp<int>(sheet.usedLastRow, -1, kMaxRow);
-  const int lastCol = std::clamp<int>(sheet.usedLastCol, -1, kMaxCol);
-  for (int row = 0; row <= lastRow; ++row) {
-    for (int col = 0; col <= lastCol; ++col) {
-      std::string& formula = sheet.formula(row, col);
-      if (!formula.empty()) formula = retargetFormula(formula, map);
-    }
-  }
 }
 
 }  // namespace tg

@@ -32,7 +32,6 @@ enum class BlockRefusal {
 
 struct BlockResult {
   BlockRefusal refusal = BlockRefusal::kNone;
-  int beyond = 0;         // kPastLast...: the first row or column past the sheet
   BadShift badShift{};    // kBadReferenceShift: the reference and its fault
   CellRef formulaCell{};  // kBadReferenceShift: the cell whose formula holds it
 
@@ -78,9 +77,5 @@ BlockResult translateBlock(Sheet& sheet, const CellBlock& source, CellRef destin
 // Erase: every cell of the block becomes blank. Formulas that referred to
 // them are not rewritten and the extents are not changed.
 BlockResult eraseBlock(Sheet& sheet, const CellBlock& block);
-
-// Rewrites, in one pass over each formula of the used extent, every
-// reference to a moved cell's old place into its new place.
-void retargetReferences(Sheet& sheet, const CellMoves& moves);
 
 }  // namespace tg

@@ -147,6 +147,13 @@ EvaluationOutcome evaluateCell(FormulaEngine& e) {
                                                            : EvaluationOutcome::Failed;
 }
 
+EvaluationOutcome evaluateCellAt(FormulaEngine& e, int row, int col, EvaluationMode mode) {
+  e.formula.evalRow = static_cast<std::int16_t>(row);
+  e.formula.evalCol = static_cast<std::int16_t>(col);
+  e.formula.evalMode = mode;
+  return evaluateCell(e);
+}
+
 std::string failedCallName(const FormulaState& f, std::string_view formula) {
   const int index = f.callPos - 1 - (takesLeadingZero(formula) ? 1 : 0);
   if (f.callPos < 1 || index < 0 || static_cast<std::size_t>(index) >= formula.size()) return {};

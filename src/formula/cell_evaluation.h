@@ -26,6 +26,9 @@ enum class EvaluationOutcome {
 // after a reported error and "  no calc " after any other.
 EvaluationOutcome evaluateCell(FormulaEngine& e);
 
+// evaluateCell of (row, col) in `mode`, which it sets first.
+EvaluationOutcome evaluateCellAt(FormulaEngine& e, int row, int col, EvaluationMode mode);
+
 // The call in which the last evaluation failed ("@ELEP", "H@PT": the name
 // as the formula writes it, up to its argument list), or empty when it
 // failed outside every call (a reference, a number, the arithmetic).

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "formula/cell_evaluation.h"
 #include "formula/formula_engine.h"
 #include "sheet/number_text.h"
 

@@ -1,10 +1,10 @@
 #include "formula/natural_order.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
-#include "formula/fault_check.h"
+#include "formula/dispatcher.h"
+#include "formula/function_handlers.h"
 #include "formula/reference_rewriting.h"
 #include "formula/references.h"
 
@@ -12,10 +12,17 @@ namespace tg {
 
 namespace {
 
-// The @functions whose argument is a range of cells they read, and @COLOR,
-// whose argument names a cell it colours and a colour, reading neither.
-constexpr std::array<std::string_view, 6> kRangeReaders = {"@SUM(", "@AVG(", "@MAX(", "@MIN(", "@COUNT(", "@LEN("};
-constexpr std::string_view kColour = "@COLOR(";
+// The call at the text when its name and "(" begin it and it is a range
+// function, whose argument is a range of cells it reads, or @COLOR, whose
+// argument names a cell it colours and a colour, reading neither. Taken
+// from the dispatch table, so a new range function is ordered too.
+const FunctionEntry* rangeCallAt(std::string_view text) {
+  for (const FunctionEntry& entry : functionTable()) {
+    if (entry.handler != rangeFunction && entry.handler != colourFunction) continue;
+    if (text.starts_with(entry.name) && text.substr(entry.name.size()).starts_with('(')) return &entry;
+  }
+  return nullptr;
+}
 
 // Cells are numbered column by column, so increasing numbers are column order.
 int cellNumber(CellRef c) { return c.col * kRowCount + c.row; }
@@ -44,17 +51,11 @@ struct Reader {
   // The range after a range function's "(": every cell the function visits.
   // Returns the index of its ")", or the position itself when there is none.
   std::size_t range(std::size_t open) {
-    RangeScan scan;
-    try {
-      scan = scanRange(formula, open + 1);
-    } catch (const EvaluationFault&) {
-      return open;
-    }
+    const RangeScan scan = scanRangeWithoutFault(formula, open + 1);
     if (scan.error != FormulaErrorReason::None) return open;
-    const int firstRow = scan.twoCorners ? scan.firstRow : scan.lastRow;
-    const int firstCol = scan.twoCorners ? scan.firstCol : scan.lastCol;
-    for (int c = std::max(firstCol, 0); c <= std::min<int>(scan.lastCol, kMaxCol); ++c)
-      for (int r = std::max(firstRow, 0); r <= std::min<int>(scan.lastRow, kMaxRow); ++r) add({r, c});
+    const CellBlock b = scan.block();
+    for (int c = std::max(b.firstCol, 0); c <= std::min(b.lastCol, kMaxCol); ++c)
+      for (int r = std::max(b.firstRow, 0); r <= std::min(b.lastRow, kMaxRow); ++r) add({r, c});
     return scan.closeAt;
   }
 
@@ -63,22 +64,18 @@ struct Reader {
     for (std::size_t i = 0; i <= formula.size(); ++i) {
       const bool end = i == formula.size();
       if (!end && formula[i] == '@') {
-        const std::string_view rest = formula.substr(i);
-        if (rest.starts_with(kColour)) {
+        const FunctionEntry* call = rangeCallAt(formula.substr(i));
+        if (call && call->handler == colourFunction) {
           const std::size_t close = formula.find(')', i);
           i = close == std::string_view::npos ? formula.size() : close;
           start = i + 1;
-          continue;
-        }
-        for (std::string_view name : kRangeReaders) {
-          if (!rest.starts_with(name)) continue;
-          const std::size_t open = i + name.size() - 1;
+        } else if (call) {
+          const std::size_t open = i + call->name.size();
           const std::size_t close = range(open);
           if (close != open) {
             i = close;
             start = i + 1;
           }
-          break;
         }
         continue;
       }
@@ -180,10 +177,12 @@ NaturalOrder naturalOrder(const Sheet& s) {
   std::vector<std::vector<int>> reads(formulas.size());
   std::vector<bool> selfRead(formulas.size(), false);
   std::vector<bool> readByIter(formulas.size(), false);
+  std::vector<bool> iterates(formulas.size(), false);
   Marks marks;
   for (std::size_t i = 0; i < formulas.size(); ++i) {
     const CellRef cell = formulas[i];
     const bool iter = hasIter(s, cell);
+    iterates[i] = iter;
     Reader reader(s.cellFormula[cell.row][cell.col], marks);
     reader.read();
     for (CellRef read : reader.cells) {
@@ -206,8 +205,7 @@ NaturalOrder naturalOrder(const Sheet& s) {
     bool closedByIter = false;
     for (int n : component) {
       order.cells.push_back(formulas[static_cast<std::size_t>(n)]);
-      closedByIter = closedByIter || readByIter[static_cast<std::size_t>(n)] ||
-                     hasIter(s, formulas[static_cast<std::size_t>(n)]);
+      closedByIter = closedByIter || readByIter[static_cast<std::size_t>(n)] || iterates[static_cast<std::size_t>(n)];
     }
     if (circle && !closedByIter && !order.cycleWithoutIter)
       order.cycleWithoutIter = formulas[static_cast<std::size_t>(component.front())];

@@ -11,14 +11,12 @@ namespace {
 
 // Shows the cell's progress and evaluates it if it has a formula. False
 // when the display asked to stop before it.
-bool visitCell(FormulaEngine& e, int row, int col) {
+bool visitCell(FormulaEngine& e, EvaluationMode mode, int row, int col) {
   if (e.display.stopRequested()) return false;
   const std::string& formula = e.sheet.cellFormula[row][col];
   e.display.progress(row, col, formula);
   if (!formula.empty()) {
-    e.formula.evalRow = static_cast<std::int16_t>(row);
-    e.formula.evalCol = static_cast<std::int16_t>(col);
-    evaluateCell(e);
+    evaluateCellAt(e, row, col, mode);
     e.display.evaluated(row, col, e.formula);
   }
   return true;
@@ -27,24 +25,39 @@ bool visitCell(FormulaEngine& e, int row, int col) {
 // One sweep by rows or columns; false when it was stopped. The extent of the
 // outer loop is read when the sweep starts, that of the inner loop at each
 // of its starts.
-bool sweepInPlace(FormulaEngine& e) {
+bool sweepInPlace(FormulaEngine& e, EvaluationMode mode) {
   const Sheet& s = e.sheet;
-  if (e.formula.evalMode == EvaluationMode::ByRows) {
+  if (mode == EvaluationMode::ByRows) {
     for (int r = 0, lastRow = s.usedLastRow; r <= lastRow; ++r)
       for (int c = 0, lastCol = s.usedLastCol; c <= lastCol; ++c)
-        if (!visitCell(e, r, c)) return false;
+        if (!visitCell(e, mode, r, c)) return false;
   } else {
     for (int c = 0, lastCol = s.usedLastCol; c <= lastCol; ++c)
       for (int r = 0, lastRow = s.usedLastRow; r <= lastRow; ++r)
-        if (!visitCell(e, r, c)) return false;
+        if (!visitCell(e, mode, r, c)) return false;
   }
   return true;
 }
 
-bool sweepInOrder(FormulaEngine& e, const std::vector<CellRef>& cells) {
+bool sweepInOrder(FormulaEngine& e, EvaluationMode mode, const std::vector<CellRef>& cells) {
   for (const CellRef c : cells)
-    if (!visitCell(e, c.row, c.col)) return false;
+    if (!visitCell(e, mode, c.row, c.col)) return false;
   return true;
+}
+
+// Sweeps until no @ITER asks for another, the display asks to stop, or
+// the pass limit comes.
+RecalcEnd sweepUntilSettled(FormulaEngine& e, RecalcOrder order, const std::vector<CellRef>& cells, int passLimit) {
+  // The natural order evaluates as a sweep by columns does.
+  const EvaluationMode mode = order == RecalcOrder::Rows ? EvaluationMode::ByRows : EvaluationMode::ByColumns;
+  // Counted only under a limit, so an unlimited F9 never overflows the count.
+  int passes = 0;
+  for (;;) {
+    const bool swept = order == RecalcOrder::Natural ? sweepInOrder(e, mode, cells) : sweepInPlace(e, mode);
+    if (!swept) return RecalcEnd::Stopped;
+    if (!e.formula.iterateAgain) return RecalcEnd::Finished;
+    if (passLimit != kNoPassLimit && ++passes >= passLimit) return RecalcEnd::StillIterating;
+  }
 }
 
 }  // namespace
@@ -62,7 +75,6 @@ RecalcOrder recalcOrderOf(const Sheet& sheet) {
 
 RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit) {
   RecalcResult result;
-  e.formula.evalMode = order == RecalcOrder::Rows ? EvaluationMode::ByRows : EvaluationMode::ByColumns;
   e.formula.iterateAgain = false;
   std::vector<CellRef> cells;
   if (order == RecalcOrder::Natural) {
@@ -70,20 +82,11 @@ RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit
     cells = std::move(natural.cells);
     result.cycleWithoutIter = natural.cycleWithoutIter;
   }
-  // Counted only under a limit, so an unlimited F9 never overflows the count.
-  int passes = 0;
-  for (;;) {
-    const bool swept = order == RecalcOrder::Natural ? sweepInOrder(e, cells) : sweepInPlace(e);
-    if (!swept) {
-      result.end = RecalcEnd::Stopped;
-      return result;
-    }
-    if (!e.formula.iterateAgain) return result;
-    if (passLimit != kNoPassLimit && ++passes >= passLimit) {
-      result.end = RecalcEnd::StillIterating;
-      return result;
-    }
-  }
+  result.end = sweepUntilSettled(e, order, cells, passLimit);
+  // However the sweeps ended, RECALC goes: ten blanks, so the key reader
+  // writes over it.
+  e.sheet.recalcIndicator = kBlankCellText;
+  return result;
 }
 
 }  // namespace tg

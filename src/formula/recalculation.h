@@ -35,7 +35,8 @@ struct RecalcResult {
 // F9 sweeps until the @ITERs agree or the user stops it.
 constexpr int kNoPassLimit = 0;
 
-// At most `passLimit` sweeps unless it is kNoPassLimit.
+// At most `passLimit` sweeps unless it is kNoPassLimit. On every outcome
+// the recalculation indicator is left blank (kBlankCellText).
 RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit = kNoPassLimit);
 
 }  // namespace tg

@@ -1,5 +1,7 @@
 #include "formula/references.h"
 
+#include <string>
+
 #include "formula/fault_check.h"
 #include "sheet/number_recognition.h"
 #include "sheet/round_half_even.h"
@@ -85,6 +87,18 @@ RangeScan scanRange(std::string_view text, std::size_t from) {
   }
   scan.error = FormulaErrorReason::Error;
   return scan;
+}
+
+RangeScan scanRangeWithoutFault(std::string_view text, std::size_t from) {
+  try {
+    return scanRange(text, from);
+  } catch (const EvaluationFault&) {
+    return {FormulaErrorReason::Error};
+  }
+}
+
+RangeScan scanRangeText(std::string_view text) {
+  return scanRangeWithoutFault("(" + std::string(text) + ")", 1);
 }
 
 bool readRangeArgument(FormulaEngine& e, int openPos) {

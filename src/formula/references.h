@@ -2,13 +2,14 @@
 // at the walk's position and fetching its value into the next operand slot,
 // and reading the two corners of a range. Cell names are built in
 // sheet/cell_names.h; the range prompts that ask the user for a range are
-// in input/range_prompts.h and parse the answer with scanRange.
+// in input/range_prompts.h and parse the answer with scanRangeText.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "formula/formula_engine.h"
+#include "sheet/cell_names.h"
 
 namespace tg {
 
@@ -36,8 +37,22 @@ struct RangeScan {
   std::int16_t firstRow = 0, firstCol = 0;
   std::int16_t lastRow = 0, lastCol = 0;
   std::size_t closeAt = 0;  // index of the ")"
+
+  // The corners as a block; one cell given alone is both corners.
+  CellBlock block() const {
+    if (!twoCorners) return {lastRow, lastCol, lastRow, lastCol};
+    return {firstRow, firstCol, lastRow, lastCol};
+  }
 };
 RangeScan scanRange(std::string_view text, std::size_t from);
+
+// For readers outside an evaluation: a row number beyond 16 bits names no
+// cell and is the error Error, not a fault.
+RangeScan scanRangeWithoutFault(std::string_view text, std::size_t from);
+
+// A range typed on its own, without parentheses ("A1..B5"): a range
+// prompt's answer, a command-line argument. Never a fault.
+RangeScan scanRangeText(std::string_view text);
 
 // At the 1-based position of the "(" after a name: scans the range into
 // refRow/refCol and rangeLastRow/rangeLastCol, replacing both parentheses

@@ -38,10 +38,10 @@ void blankLine(Sheet& sheet, Axis axis, int along) {
 bool insertLine(Sheet& sheet, Axis axis, int at) {
   if (at < 0 || at > lastIndex(axis)) return false;
   const int last = std::min(usedLast(sheet, axis), lastIndex(axis) - 1);
-  if (at <= last && !moveBlock(sheet, lineBlock(sheet, axis, at, last), lineCell(axis, at + 1, 0)).ok())
-    return false;
-  // The move leaves the line blank; on the last line nothing moves, and its
-  // content is the one pushed off the sheet.
+  // The move leaves the line blank.
+  if (at <= last) return moveBlock(sheet, lineBlock(sheet, axis, at, last), lineCell(axis, at + 1, 0)).ok();
+  // On the last line nothing moves, and its content is the one pushed off
+  // the sheet.
   if (at <= usedLast(sheet, axis)) blankLine(sheet, axis, at);
   return true;
 }

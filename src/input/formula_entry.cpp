@@ -21,11 +21,8 @@ void enterFormula(Ui& ui, FormulaEngine& engine, std::string startText) {
     storeFormula(s, s.cursorRow, s.cursorCol, text);
     // An erased formula leaves its last value behind as a constant.
     if (text.empty()) break;
-    engine.formula.evalRow = s.cursorRow;
-    engine.formula.evalCol = s.cursorCol;
-    engine.formula.evalMode = EvaluationMode::SingleCell;
     showWait(ui.console);
-    const EvaluationOutcome outcome = evaluateCell(engine);
+    const EvaluationOutcome outcome = evaluateCellAt(engine, s.cursorRow, s.cursorCol, EvaluationMode::SingleCell);
     ui.screen.cursorCellSnapshot = s.cursorText();
     redrawRowCells(ui, s.cursorRow);
     if (outcome != EvaluationOutcome::Failed) break;

@@ -1,6 +1,5 @@
 #include "input/range_prompts.h"
 
-#include "formula/fault_check.h"
 #include "formula/references.h"
 #include "input/line_editor.h"
 #include "screen/draw.h"
@@ -13,20 +12,15 @@ namespace {
 constexpr std::size_t kDestinationPromptWidth = 23;
 
 void parseAnswer(RangeAnswer& answer) {
-  try {
-    const RangeScan scan = scanRange("(" + answer.text + ")", 1);
-    answer.error = scan.error;
-    if (scan.error != FormulaErrorReason::None) return;
-    if (scan.twoCorners) {
-      answer.firstRow = scan.firstRow;
-      answer.firstCol = scan.firstCol;
-    }
-    answer.lastRow = scan.lastRow;
-    answer.lastCol = scan.lastCol;
-  } catch (const EvaluationFault&) {
-    // a row number past 16 bits names no cell
-    answer.error = FormulaErrorReason::Error;
+  const RangeScan scan = scanRangeText(answer.text);
+  answer.error = scan.error;
+  if (scan.error != FormulaErrorReason::None) return;
+  if (scan.twoCorners) {
+    answer.firstRow = scan.firstRow;
+    answer.firstCol = scan.firstCol;
   }
+  answer.lastRow = scan.lastRow;
+  answer.lastCol = scan.lastCol;
 }
 
 RangeAnswer askFor(Ui& ui, const std::string& prompt, std::string startText) {

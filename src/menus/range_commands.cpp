@@ -19,12 +19,6 @@ CellBlock blockOf(const RangeAnswer& answer) {
   return promptedBlock(answer.firstRow, answer.firstCol, answer.lastRow, answer.lastCol);
 }
 
-BlockResult sourceRefused() {
-  BlockResult result;
-  result.refusal = BlockRefusal::kSourceOffSheet;
-  return result;
-}
-
 // The refusal stands alone on row 3 until a key is pressed; the key is read
 // with the clock standing still, so the date and time cannot cover it.
 void showRefusal(Ui& ui, const std::string& message) {
@@ -54,7 +48,7 @@ MenuResult blockCommand(Ui& ui, BlockCommand command, const char* label, BlockWo
     const RangeAnswer from = promptRangeFrom(ui, prompt);
     if (from.cancelled) return MenuResult::ShowMenuAgain;
     // No destination is asked for a source that names no cells.
-    if (!from.rangeOnSheet()) return finish(ui, command, sourceRefused());
+    if (!from.rangeOnSheet()) return finish(ui, command, {BlockRefusal::kSourceOffSheet});
     const RangeAnswer to = promptRangeTo(ui, prompt);
     if (to.cancelled) continue;
     return finish(ui, command, work(ui.sheet, blockOf(from), {to.lastRow, to.lastCol}));

@@ -10,7 +10,6 @@ namespace tg {
 void recalculate(Ui& ui, FormulaEngine& engine) {
   showWait(ui.console);
   const RecalcResult result = recalculateSheet(engine, recalcOrderOf(ui.sheet));
-  ui.sheet.recalcIndicator = kBlankCellText;
   ui.platform.tone(250, 1);
   redrawCells(ui);
   if (result.cycleWithoutIter) {

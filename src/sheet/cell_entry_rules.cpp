@@ -4,6 +4,16 @@
 
 namespace tg {
 
+namespace {
+
+// A text that reads as a number (or is blank) keeps the cell's number
+// format; any other makes the cell GENERAL, so it shows as typed.
+bool keepsNumberFormat(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos || readsAsNumber(text);
+}
+
+}  // namespace
+
 std::optional<char> typedCharacter(unsigned char code, int letterShift, bool formula) {
   if (formula && code == ' ') return std::nullopt;
   return static_cast<char>(code > 96 ? code - letterShift : code);
@@ -18,10 +28,6 @@ std::string typedFormula(std::string_view text) {
   for (char c : text)
     if (auto shown = typedCharacter(static_cast<unsigned char>(c), 32, true)) typed.push_back(*shown);
   return typed;
-}
-
-bool keepsNumberFormat(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos || readsAsNumber(text);
 }
 
 void storeLabelOrNumber(Sheet& s, int row, int col, const std::string& text) {

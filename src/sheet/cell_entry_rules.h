@@ -25,14 +25,11 @@ bool startsFormula(std::string_view text);
 // A text as the FORMULA prompt takes it when typed: capitals, no blanks.
 std::string typedFormula(std::string_view text);
 
-// A text that reads as a number (or is blank) keeps the cell's number
-// format; any other makes the cell GENERAL, so it shows as typed.
-bool keepsNumberFormat(std::string_view text);
-
 // A label or number entered into (row, col): the formula goes, the text is
 // right-aligned to ten characters, the cell turns GENERAL unless the text
-// keeps its number format or the cell is HIDE; the used extent covers the
-// cell and the indicator shows RECALC. Colour and format stay otherwise.
+// reads as a number (or is blank) or the cell is HIDE; the used extent
+// covers the cell and the indicator shows RECALC. Colour and format stay
+// otherwise.
 void storeLabelOrNumber(Sheet& sheet, int row, int col, const std::string& text);
 
 // A formula entered into (row, col): stored, the used extent covers the

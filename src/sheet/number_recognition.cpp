@@ -1,6 +1,7 @@
 #include "sheet/number_recognition.h"
 
 #include "sheet/sheet.h"
+#include "sheet/text_value.h"
 
 namespace tg {
 
@@ -23,26 +24,7 @@ bool readsAsNumber(std::string_view text) {
 
 bool isWholeNumber(std::string_view text) {
   text = withoutBlanks(text);
-  if (text.empty()) return false;
-  std::size_t i = 0;
-  auto digits = [&] {
-    const std::size_t start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    return i - start;
-  };
-  if (text[i] == '+' || text[i] == '-') ++i;
-  std::size_t mantissa = digits();
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0) return false;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (digits() == 0) return false;
-  }
-  return i == text.size();
+  return !text.empty() && numberLength(text) == text.size();
 }
 
 }  // namespace tg

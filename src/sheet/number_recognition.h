@@ -16,8 +16,8 @@ bool startsLikeNumber(std::string_view text);
 bool readsAsNumber(std::string_view text);
 
 // The whole text, blanks around it aside, is one number as textValue reads
-// numbers (a sign, digits with at most one point, an exponent after E or D):
-// "12 PUMPS", "1,000" and "12 5" are not.
+// numbers (numberLength, in text_value.h): "12 PUMPS", "1,000" and "12 5"
+// are not.
 bool isWholeNumber(std::string_view text);
 
 }  // namespace tg
