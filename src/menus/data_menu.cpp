@@ -14,10 +14,10 @@
 #include "fit/curve_fit.h"
 #include "fit/curve_graph.h"
 #include "graph/render_graph.h"
-#include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
 #include "input/range_prompts.h"
+#include "input/row_message.h"
 #include "menus/fit_report_page.h"
 #include "menus/graph_view.h"
 #include "screen/draw.h"
@@ -41,15 +41,10 @@ void blankMessageRow(Console& con) {
   con.writeAt(kMessageRow, 1, kBlankLine);
 }
 
-void showRefusal(Ui& ui, const std::string& message) {
-  Console& con = ui.console;
-  con.setCursorVisible(false);
-  blankMessageRow(con);
-  con.setColour(14, 4);
-  con.writeAt(kMessageRow, 1, message);
-  ui.errorTone();
-  waitForKey(ui);
-  blankMessageRow(con);
+// The refusal on row 3 until a key is pressed, then the row blank again.
+void refuse(Ui& ui, const std::string& message) {
+  showRefusal(ui, message);
+  blankMessageRow(ui.console);
 }
 
 // A failure that one row can hold stays on the sheet's screen; a longer one
@@ -57,7 +52,7 @@ void showRefusal(Ui& ui, const std::string& message) {
 void showFitFailure(Ui& ui, const FitResult& result) {
   ReportLines lines = fitFailureLines(result);
   if (lines.size() == 1) {
-    showRefusal(ui, lines.front());
+    refuse(ui, lines.front());
     return;
   }
   ui.errorTone();
@@ -88,12 +83,12 @@ void takeValues(Ui& ui, FitState& fit, FitTable& table, const char* prompt, cons
   if (answer.cancelled) return;
   const std::string kept = name + " values kept ";
   if (!answer.rangeOnSheet()) {
-    showRefusal(ui, " Not a range on the sheet: " + kept);
+    refuse(ui, " Not a range on the sheet: " + kept);
     return;
   }
   const Corners c = cornersOf(answer);
   if (c.cellCount() > kFitTableRows - 1) {
-    showRefusal(ui, " " + std::to_string(c.cellCount()) + " cells: at most " + std::to_string(kFitTableRows - 1) +
+    refuse(ui, " " + std::to_string(c.cellCount()) + " cells: at most " + std::to_string(kFitTableRows - 1) +
                         " " + name + " values are taken; " + kept);
     return;
   }
@@ -104,7 +99,7 @@ void takeValues(Ui& ui, FitState& fit, FitTable& table, const char* prompt, cons
     for (int row = c.firstRow;; row += rowStep) {
       const double value = textValue(ui.sheet.cellText[row][col]);
       if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
-        showRefusal(ui, " " + referenceText(row, col) + " holds a value beyond single precision: " + kept);
+        refuse(ui, " " + referenceText(row, col) + " holds a value beyond single precision: " + kept);
         return;
       }
       values.push_back(static_cast<float>(value));
@@ -163,7 +158,7 @@ void showGraph(Ui& ui, FitState& fit, FileService& files, const FileState& names
   if (!ensureFit(ui, fit)) return;
   const FitGraph graph = curveGraph(fit);
   if (graph.status != FitGraph::Status::Ready) {
-    showRefusal(ui, graphRefusal(graph.status));
+    refuse(ui, graphRefusal(graph.status));
     return;
   }
   SeriesTable table;
@@ -172,7 +167,7 @@ void showGraph(Ui& ui, FitState& fit, FileService& files, const FileState& names
   GraphicsScreen chart;
   const GraphResult drawn = renderGraph("", "", table, 2, kGridNone, chart);
   if (!drawn.drawn()) {
-    showRefusal(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": no graph ");
+    refuse(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": no graph ");
     return;
   }
   viewChart(ui, chart, files, names);
@@ -189,12 +184,12 @@ void writeCoefficients(Ui& ui, const FitState& fit) {
   const RangeAnswer answer = promptRangeFrom(ui, label);
   if (answer.cancelled) return;
   if (!answer.rangeOnSheet()) {
-    showRefusal(ui, " Not a range on the sheet: nothing written ");
+    refuse(ui, " Not a range on the sheet: nothing written ");
     return;
   }
   const Corners c = cornersOf(answer);
   if (c.cellCount() > kMaxFitCoefficients) {
-    showRefusal(ui, " " + std::to_string(c.cellCount()) + " cells: a fit has at most " +
+    refuse(ui, " " + std::to_string(c.cellCount()) + " cells: a fit has at most " +
                         std::to_string(kMaxFitCoefficients) + " coefficients; nothing written ");
     return;
   }

@@ -13,6 +13,7 @@
 #include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/range_prompts.h"
+#include "input/row_message.h"
 #include "menus/graph_view.h"
 #include "screen/draw.h"
 
@@ -24,7 +25,6 @@ constexpr const char* kChoiceMenu = "A B C D  Titles  View  Quit";
 constexpr const char* kGraphLevelMenu = "X Y  Line  Symbols  Both  Grid  View  Reset  Quit";
 constexpr const char* kGridMenu = "None  Xgrid  Ygrid  Both";
 constexpr std::string_view kGridLetters = "NXYB";  // gridMode 0..3 by position
-constexpr int kMessageRow = 3;
 
 // The note on unequal ranges stands on the chart's top row between the
 // top Y label (columns 4..8, the axis in column 9) and the scale note
@@ -39,17 +39,10 @@ struct GraphCommand {
   FileState& names;
 };
 
-// The reason alone on row 3 until a key is read with the clock standing
-// still, then the whole screen again.
+// The reason alone on row 3 until a key is pressed, then the whole screen
+// again.
 void refuse(Ui& ui, const std::string& message) {
-  Console& con = ui.console;
-  con.setCursorVisible(false);
-  con.setColour(7, 0);
-  con.writeAt(kMessageRow, 1, kBlankLine);
-  con.setColour(14, 4);
-  con.writeAt(kMessageRow, 1, message);
-  ui.errorTone();
-  waitForKey(ui);
+  showRefusal(ui, message);
   redrawScreen(ui);
 }
 

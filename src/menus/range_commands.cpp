@@ -3,8 +3,8 @@
 #include <string>
 
 #include "formula/block_operations.h"
-#include "input/key_reader.h"
 #include "input/range_prompts.h"
+#include "input/row_message.h"
 #include "screen/draw.h"
 
 namespace tg {
@@ -23,19 +23,6 @@ BlockResult sourceRefused() {
   BlockResult result;
   result.refusal = BlockRefusal::kSourceOffSheet;
   return result;
-}
-
-// The refusal stands alone on row 3 until a key is pressed; the key is read
-// with the clock standing still, so the date and time cannot cover it.
-void showRefusal(Ui& ui, const std::string& message) {
-  Console& con = ui.console;
-  con.setCursorVisible(false);
-  con.setColour(7, 0);
-  con.writeAt(3, 1, kBlankLine);
-  con.setColour(14, 4);
-  con.writeAt(3, 1, message);
-  ui.errorTone();
-  waitForKey(ui);
 }
 
 MenuResult finish(Ui& ui, BlockCommand command, const BlockResult& result) {
