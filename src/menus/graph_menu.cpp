@@ -83,9 +83,8 @@ std::optional<std::string> unequalRangesNote(const GraphSeries& series) {
 // An answer's corners; a single cell is a range of one cell.
 std::optional<GraphRange> rangeOf(const RangeAnswer& answer) {
   if (!answer.rangeOnSheet()) return std::nullopt;
-  const CellRef last{answer.lastRow, answer.lastCol};
-  if (answer.firstCol == kNoCorner) return GraphRange{last, last};
-  return GraphRange{{answer.firstRow, answer.firstCol}, last};
+  const CellBlock b = answer.block();
+  return GraphRange{{b.firstRow, b.firstCol}, {b.lastRow, b.lastCol}};
 }
 
 // X or Y for the current graph. False when the answer was refused; the

@@ -2,6 +2,7 @@
 // (print/), then send it piece by piece with an Esc poll between pieces.
 #include "menus/print_menu.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -125,11 +126,11 @@ void chooseRange(PrintCommand& c) {
     return;
   }
   PrintSettings& s = c.settings;
-  const bool oneCell = answer.firstCol == kNoCorner;
-  s.printFirstRow = oneCell ? answer.lastRow : answer.firstRow;
-  s.printFirstCol = oneCell ? answer.lastCol : answer.firstCol;
-  s.printLastRow = answer.lastRow;
-  s.printLastCol = answer.lastCol;
+  const CellBlock b = answer.block();
+  s.printFirstRow = static_cast<std::int16_t>(b.firstRow);
+  s.printFirstCol = static_cast<std::int16_t>(b.firstCol);
+  s.printLastRow = static_cast<std::int16_t>(b.lastRow);
+  s.printLastCol = static_cast<std::int16_t>(b.lastCol);
 }
 
 // ---- Printing ----

@@ -13,12 +13,6 @@ namespace {
 
 using BlockWork = BlockResult (*)(Sheet& sheet, const CellBlock& source, CellRef destination);
 
-// The corners an answer names. One that names no cell keeps its corners at
-// kNoCorner, off the sheet, so the block operations refuse it too.
-CellBlock blockOf(const RangeAnswer& answer) {
-  return promptedBlock(answer.firstRow, answer.firstCol, answer.lastRow, answer.lastCol);
-}
-
 BlockResult sourceRefused() {
   BlockResult result;
   result.refusal = BlockRefusal::kSourceOffSheet;
@@ -44,7 +38,7 @@ MenuResult blockCommand(Ui& ui, BlockCommand command, const char* label, BlockWo
     if (!from.rangeOnSheet()) return finish(ui, command, sourceRefused());
     const RangeAnswer to = promptRangeTo(ui, prompt);
     if (to.cancelled) continue;
-    return finish(ui, command, work(ui.sheet, blockOf(from), {to.lastRow, to.lastCol}));
+    return finish(ui, command, work(ui.sheet, from.block(), {to.lastRow, to.lastCol}));
   }
 }
 
@@ -73,7 +67,8 @@ MenuResult eraseCommand(Ui& ui) {
   std::string prompt = "ERASE from..to ";
   const RangeAnswer from = promptRangeFrom(ui, prompt);
   if (from.cancelled) return MenuResult::ShowMenuAgain;
-  return finish(ui, BlockCommand::kErase, eraseBlock(ui.sheet, blockOf(from)));
+  // An answer that names no cell gives a block off the sheet: refused.
+  return finish(ui, BlockCommand::kErase, eraseBlock(ui.sheet, from.block()));
 }
 
 }  // namespace tg
