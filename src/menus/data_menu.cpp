@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "fit/curve_fit.h"
 #include "fit/curve_graph.h"
+#include "graph/graph_series.h"
 #include "graph/render_graph.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
@@ -23,6 +23,7 @@
 #include "screen/draw.h"
 #include "sheet/cell_names.h"
 #include "sheet/number_text.h"
+#include "sheet/single_precision.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -60,17 +61,6 @@ void showFitFailure(Ui& ui, const FitResult& result) {
   showReport(ui, lines);
 }
 
-// The corners of a range answer; one cell is both corners.
-struct Corners {
-  int firstRow, firstCol, lastRow, lastCol;
-  int cellCount() const { return (std::abs(lastRow - firstRow) + 1) * (std::abs(lastCol - firstCol) + 1); }
-};
-
-Corners cornersOf(const RangeAnswer& answer) {
-  if (answer.firstCol == kNoCorner) return {answer.lastRow, answer.lastCol, answer.lastRow, answer.lastCol};
-  return {answer.firstRow, answer.firstCol, answer.lastRow, answer.lastCol};
-}
-
 // ---- X and Y ----
 
 // The cells' values column by column, each column and the columns in the
@@ -86,26 +76,21 @@ void takeValues(Ui& ui, FitState& fit, FitTable& table, const char* prompt, cons
     refuse(ui, " Not a range on the sheet: " + kept);
     return;
   }
-  const Corners c = cornersOf(answer);
-  if (c.cellCount() > kFitTableRows - 1) {
-    refuse(ui, " " + std::to_string(c.cellCount()) + " cells: at most " + std::to_string(kFitTableRows - 1) +
-                        " " + name + " values are taken; " + kept);
+  const GraphRange range = rangeOf(answer.block());
+  const int cells = rangeCellCount(range);
+  if (cells > kFitTableRows - 1) {
+    refuse(ui, " " + std::to_string(cells) + " cells: at most " + std::to_string(kFitTableRows - 1) + " " + name +
+                   " values are taken; " + kept);
     return;
   }
-  const int colStep = c.lastCol < c.firstCol ? -1 : 1;
-  const int rowStep = c.lastRow < c.firstRow ? -1 : 1;
   std::vector<float> values;
-  for (int col = c.firstCol;; col += colStep) {
-    for (int row = c.firstRow;; row += rowStep) {
-      const double value = textValue(ui.sheet.cellText[row][col]);
-      if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
-        refuse(ui, " " + referenceText(row, col) + " holds a value beyond single precision: " + kept);
-        return;
-      }
-      values.push_back(static_cast<float>(value));
-      if (row == c.lastRow) break;
+  for (const CellRef cell : rangeCells(range)) {
+    const float value = toSingle(textValue(ui.sheet.cellText[cell.row][cell.col]));
+    if (!std::isfinite(value)) {
+      refuse(ui, " " + referenceText(cell.row, cell.col) + " holds a value beyond single precision: " + kept);
+      return;
     }
-    if (col == c.lastCol) break;
+    values.push_back(value);
   }
   setFitValues(table, values);
   fit.fitCurrent = false;
@@ -187,10 +172,11 @@ void writeCoefficients(Ui& ui, const FitState& fit) {
     refuse(ui, " Not a range on the sheet: nothing written ");
     return;
   }
-  const Corners c = cornersOf(answer);
-  if (c.cellCount() > kMaxFitCoefficients) {
-    refuse(ui, " " + std::to_string(c.cellCount()) + " cells: a fit has at most " +
-                        std::to_string(kMaxFitCoefficients) + " coefficients; nothing written ");
+  const CellBlock c = answer.block();
+  const int cells = rangeCellCount(rangeOf(c));
+  if (cells > kMaxFitCoefficients) {
+    refuse(ui, " " + std::to_string(cells) + " cells: a fit has at most " + std::to_string(kMaxFitCoefficients) +
+                   " coefficients; nothing written ");
     return;
   }
   Sheet& sheet = ui.sheet;
