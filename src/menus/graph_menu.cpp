@@ -80,13 +80,6 @@ std::optional<std::string> unequalRangesNote(const GraphSeries& series) {
   return "Pairs drawn (X, Y unequal): " + counts;
 }
 
-// An answer's corners; a single cell is a range of one cell.
-std::optional<GraphRange> rangeOf(const RangeAnswer& answer) {
-  if (!answer.rangeOnSheet()) return std::nullopt;
-  const CellBlock b = answer.block();
-  return GraphRange{{b.firstRow, b.firstCol}, {b.lastRow, b.lastCol}};
-}
-
 // X or Y for the current graph. False when the answer was refused; the
 // graph keeps the cells it had.
 bool askRange(GraphCommand& c, char axis) {
@@ -95,9 +88,10 @@ bool askRange(GraphCommand& c, char axis) {
                                   : std::string("[ Graph ") + letter + "], Y cells y1..yN ";
   const RangeAnswer answer = promptRangeFrom(c.ui, label);
   if (answer.cancelled) return true;
-  const std::optional<GraphRange> range = rangeOf(answer);
-  const std::optional<SeriesProblem> problem = range ? rangeProblem(*range) : SeriesProblem::RangeOffSheet;
-  if (problem) {
+  // A single cell is a range of one cell; an answer that names no cell
+  // keeps its corners off the sheet.
+  const GraphRange range = rangeOf(answer.block());
+  if (const auto problem = rangeProblem(range)) {
     refuse(c.ui, std::string(" ") + axis + " cells refused (" + rangeProblemText(*problem) + "); graph " + letter +
                      " unchanged ");
     return false;
