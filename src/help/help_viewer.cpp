@@ -8,6 +8,7 @@
 
 #include "help/help_file.h"
 #include "input/key_reader.h"
+#include "screen/console_pages.h"
 #include "screen/draw.h"
 #include "platform/failure.h"
 #include "platform/key.h"
@@ -16,7 +17,6 @@ namespace tg {
 
 namespace {
 
-constexpr int kSheetPage = 0, kHelpPage = 1;
 constexpr int kPageLength = 23;
 constexpr int kScrollBottom = 24, kKeyLineRow = 25;
 constexpr char kDownArrow = 25;  // code page 437
@@ -122,11 +122,6 @@ void keyLoop(Viewer& v) {
         break;
     }
   }
-}
-
-void showSheetPage(Console& con) {
-  con.setActivePage(kSheetPage);
-  con.setShownPage(kSheetPage);
 }
 
 }  // namespace
