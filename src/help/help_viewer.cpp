@@ -127,12 +127,14 @@ void keyLoop(Viewer& v) {
 }  // namespace
 
 // Every caller (sheet, menus, line editor) gets a missing help file reported
-// on row 3 and carries on: from a prompt nothing typed so far is lost. The
-// caller's colours come back as they were.
+// on row 3 of the sheet's page and carries on: from a prompt nothing typed
+// so far is lost. The caller's pages (the sheet's, or the report page for
+// the fit's degree dialogue) and colours come back as they were.
 void helpViewer(Ui& ui, HelpState& h, const FileState& files) {
   Console& con = ui.console;
   Viewer v{ui, h};
   const int foreground = con.foreground(), background = con.background();
+  const int active = con.activePage(), shown = con.shownPage();
   con.setActivePage(kHelpPage);
   con.setShownPage(kHelpPage);
   con.setCursorVisible(false);
@@ -149,13 +151,14 @@ void helpViewer(Ui& ui, HelpState& h, const FileState& files) {
     h.helpCursorRow = static_cast<std::int16_t>(con.cursorRow());
     h.helpCursorCol = static_cast<std::int16_t>(con.cursorCol());
     con.resetPrintRegion();
-    showSheetPage(con);
   } catch (const Failure&) {
     h.file.close();
     h.helpOpen = false;
     con.resetPrintRegion();
     helpFailureHandler(ui, files);
   }
+  con.setActivePage(active);
+  con.setShownPage(shown);
   con.setColour(foreground, background);
 }
 
