@@ -124,6 +124,16 @@ void keyLoop(Viewer& v) {
   }
 }
 
+// A failure while the viewer runs: back to the sheet's page and " Help file
+// not found on " with the drive and path on row 3.
+void helpFailureHandler(Ui& ui, const FileState& files) {
+  Console& con = ui.console;
+  showSheetPage(con);
+  con.setCursorVisible(false);
+  con.setColour(14, 4);
+  con.writeAt(3, 1, " Help file not found on " + files.currentDrive + files.currentPath);
+}
+
 }  // namespace
 
 // Every caller (sheet, menus, line editor) gets a missing help file reported
@@ -162,16 +172,8 @@ void helpViewer(Ui& ui, HelpState& h, const FileState& files) {
   con.setColour(foreground, background);
 }
 
-void helpFailureHandler(Ui& ui, const FileState& files) {
-  Console& con = ui.console;
-  showSheetPage(con);
-  con.setCursorVisible(false);
-  con.setColour(14, 4);
-  con.writeAt(3, 1, " Help file not found on " + files.currentDrive + files.currentPath);
-}
-
-void helpFromSheet(Ui& ui, HelpState& help, const FileState& files) {
-  helpViewer(ui, help, files);
+void helpFromSheet(Ui& ui) {
+  ui.showHelp();
   // The next turn of the main loop takes the cursor cell's snapshot anew
   // from the screen, so the cell must not be left highlighted.
   restoreCursorHighlight(ui);
