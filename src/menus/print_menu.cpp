@@ -158,12 +158,6 @@ void showInProgress(Console& con, int foreground) {
   con.writeAt(kMessageRow, 1, kInProgress);
 }
 
-// Esc polled while printing; any other key is thrown away.
-bool escPressed(Ui& ui) {
-  const auto key = ui.platform.pollKey();
-  return key && *key == keys::Esc;
-}
-
 // Sends the printout, polling the keyboard before each piece; false when
 // Esc stopped it. The job is finished either way, so what was sent reaches
 // the printer and a failure to take it is reported.
@@ -172,7 +166,7 @@ bool sendPrintout(PrintCommand& c, const Printout& out) {
   job.sendCodes(out.setup);
   job.send(out.opening);
   for (const std::string& piece : out.pieces) {
-    if (escPressed(c.ui)) {
+    if (c.ui.escPressed()) {
       job.finish();
       return false;
     }

@@ -46,11 +46,6 @@ void FormulaScreen::iteration(float newValue, float oldValue, float tolerance) {
                 " Tolerance=" + printedNumber(tolerance));
 }
 
-bool FormulaScreen::stopRequested() {
-  const auto key = ui_.platform.pollKey();
-  return key && *key == keys::Esc;  // any other key is thrown away
-}
-
 void FormulaScreen::progress(int row, int col, const std::string& formula) {
   progressLine_ = referenceText(row, col);
   progressLine_ += " : ";

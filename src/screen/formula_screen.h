@@ -18,7 +18,7 @@ class FormulaScreen : public FormulaDisplay {
   void bucketLengthUnavailable(const FormulaError& error) override;
   void iteration(float newValue, float oldValue, float tolerance) override;
   void tone(int hertz, int ticks) override { ui_.platform.tone(hertz, ticks); }
-  bool stopRequested() override;
+  bool stopRequested() override { return ui_.escPressed(); }
   void progress(int row, int col, const std::string& formula) override;
 
  private:
