@@ -135,20 +135,30 @@ void chooseRange(PrintCommand& c) {
 
 // ---- Printing ----
 
-// The paper-width question. The key is read with the clock standing still,
-// so that the key reader's indicator and date never cover the question.
-bool continueTooWide(Ui& ui, const PaperFit& fit) {
+// Rows 1..3 blank, the error tone, then two lines in yellow on red on rows
+// 2 and 3 until a key is read with the clock standing still, so that the
+// key reader's indicator and date never cover them; row 2 is blank again
+// afterwards, row 3 the caller's.
+KeyEvent showTwoLines(Ui& ui, const std::string& row2, const std::string& row3) {
   Console& con = ui.console;
+  con.setCursorVisible(false);
   for (int row = 1; row <= kMessageRow; ++row) blankRow(con, row);
   ui.errorTone();
   con.setColour(14, 4);
-  con.writeAt(2, 1, "  PRINTED LINE IS LONGER THAN THE PAPER.");
-  con.writeAt(kMessageRow, 1, std::string("Last column to fit on the page is ") + fit.namedColumn +
-                                  ".  CONTINUE (Y/N)?");
+  con.writeAt(2, 1, row2);
+  con.writeAt(kMessageRow, 1, row3);
   const KeyEvent key = waitForKey(ui);
-  const bool yes = key == ordinaryKey('Y') || key == ordinaryKey('y');
   blankRow(con, 2);
-  if (!yes) blankRow(con, kMessageRow);
+  return key;
+}
+
+// The paper-width question.
+bool continueTooWide(Ui& ui, const PaperFit& fit) {
+  const KeyEvent key = showTwoLines(ui, "  PRINTED LINE IS LONGER THAN THE PAPER.",
+                                    std::string("Last column to fit on the page is ") + fit.namedColumn +
+                                        ".  CONTINUE (Y/N)?");
+  const bool yes = key == ordinaryKey('Y') || key == ordinaryKey('y');
+  if (!yes) blankRow(ui.console, kMessageRow);
   return yes;
 }
 
@@ -211,16 +221,8 @@ void ejectPage(PrintCommand& c) {
 // No printer, or one that failed: the destination and the reason on row 3
 // until a key is pressed. Whatever had been sent stays sent.
 void reportPrinterFailure(Ui& ui, const PrinterFailure& failure) {
-  Console& con = ui.console;
-  con.setCursorVisible(false);
-  for (int row = 1; row <= kMessageRow; ++row) blankRow(con, row);
-  ui.errorTone();
-  con.setColour(14, 4);
-  con.writeAt(2, 1, "  PRINTING FAILED." + kPressAnyKey);
-  con.writeAt(kMessageRow, 1, screenLine(failure.what()));
-  waitForKey(ui);
-  blankRow(con, 2);
-  blankRow(con, kMessageRow);
+  showTwoLines(ui, "  PRINTING FAILED." + kPressAnyKey, screenLine(failure.what()));
+  blankRow(ui.console, kMessageRow);
 }
 
 // ---- PRN-File ----
