@@ -17,6 +17,7 @@
 #include "platform/failure.h"
 #include "print/formula_listing.h"
 #include "print/range_printout.h"
+#include "print/send_printout.h"
 #include "screen/draw.h"
 
 namespace tg {
@@ -169,21 +170,9 @@ void showInProgress(Console& con, int foreground) {
 }
 
 // Sends the printout, polling the keyboard before each piece; false when
-// Esc stopped it. The job is finished either way, so what was sent reaches
-// the printer and a failure to take it is reported.
+// Esc stopped it.
 bool sendPrintout(PrintCommand& c, const Printout& out) {
-  PrinterJob job(c.printer);
-  job.sendCodes(out.setup);
-  job.send(out.opening);
-  for (const std::string& piece : out.pieces) {
-    if (c.ui.escPressed()) {
-      job.finish();
-      return false;
-    }
-    job.send(piece);
-  }
-  job.finish();
-  return true;
+  return sendPrintout(c.printer, out, [&] { return c.ui.escPressed(); });
 }
 
 Next go(PrintCommand& c) {
