@@ -126,6 +126,29 @@ void resetFit(FitState& fit) {
   fit.fitType = 0;
 }
 
+// ---- The fit ----
+
+// Makes the fit current when it can be: the fit of the tables, with the
+// degree dialogue when the degree does not suit the points; a fit that
+// cannot be made is reported. True when the fit is current.
+bool ensureFit(Ui& ui, FitState& fit) {
+  showWait(ui.console);
+  if (fit.fitCurrent) return true;
+  FitResult result = curveFit(fit);
+  if (result.outcome == FitOutcome::DegreeDialogue) {
+    const auto degree = askDegree(ui, result.pointCount);
+    if (!degree) {
+      fit.fitCurrent = false;
+      return false;
+    }
+    fit.fitDegree = *degree;
+    result = curveFit(fit);
+  }
+  applyFit(fit, result);
+  if (!result.fitted()) showFitFailure(ui, result);
+  return fit.fitCurrent;
+}
+
 // ---- Graph ----
 
 std::string graphRefusal(FitGraph::Status status) {
@@ -212,24 +235,6 @@ void valuesAndErrors(Ui& ui, FitState& fit) {
 }
 
 }  // namespace
-
-bool ensureFit(Ui& ui, FitState& fit) {
-  showWait(ui.console);
-  if (fit.fitCurrent) return true;
-  FitResult result = curveFit(fit);
-  if (result.outcome == FitOutcome::DegreeDialogue) {
-    const auto degree = askDegree(ui, result.pointCount);
-    if (!degree) {
-      fit.fitCurrent = false;
-      return false;
-    }
-    fit.fitDegree = *degree;
-    result = curveFit(fit);
-  }
-  applyFit(fit, result);
-  if (!result.fitted()) showFitFailure(ui, result);
-  return fit.fitCurrent;
-}
 
 void dataMenu(Ui& ui, FitState& fit, FileService& files, const FileState& names) {
   for (;;) {

@@ -137,7 +137,7 @@ Next retrieve(FileCommand& c) {
   return Next::Sheet;
 }
 
-enum class SaveAs { Asked, Replace, LotusFile, Cancel };
+enum class SaveAs { Replace, LotusFile, Cancel };
 
 // Saving the name the sheet came from or went to asks first; every key but
 // Esc shows the busy indicator.

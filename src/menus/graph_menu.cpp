@@ -131,6 +131,29 @@ void chooseGrid(Ui& ui, int& gridMode) {
   }
 }
 
+// Draws every defined graph in one chart with the shared titles and the
+// current graph's grid, shows it until a key (P keeps a picture) and
+// redraws the sheet's window. False when nothing could be drawn: the error
+// tone and the reason on row 3 until a key, then the screen redrawn.
+bool viewGraphs(Ui& ui, const GraphState& graphs, FileService& files, FileState& names) {
+  const GraphSeries series = collectGraphs(ui.sheet, graphs);
+  if (series.problem) {
+    refuse(ui, seriesProblemMessage(series));
+    return false;
+  }
+  GraphicsScreen chart;
+  const GraphResult drawn = renderGraph(graphs.xAxisTitle, graphs.yAxisTitle, series.table, series.seriesCount,
+                                        graphs.current().gridMode, chart);
+  if (!drawn.drawn()) {
+    refuse(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": nothing drawn ");
+    return false;
+  }
+  if (auto note = unequalRangesNote(series)) chart.printAt(kNoteRow, kNoteColumn, *note);
+  viewChart(ui, chart, files, names);
+  redrawWindow(ui);
+  return true;
+}
+
 // The level of the current graph. ShowMenuAgain: back to the choice level.
 MenuResult graphLevel(GraphCommand& c) {
   for (;;) {
@@ -188,25 +211,6 @@ MenuResult graphMenu(Ui& ui, GraphState& graphs, FileService& files, FileState& 
         if (graphLevel(c) == MenuResult::BackToSheet) return MenuResult::BackToSheet;
     }
   }
-}
-
-bool viewGraphs(Ui& ui, const GraphState& graphs, FileService& files, FileState& names) {
-  const GraphSeries series = collectGraphs(ui.sheet, graphs);
-  if (series.problem) {
-    refuse(ui, seriesProblemMessage(series));
-    return false;
-  }
-  GraphicsScreen chart;
-  const GraphResult drawn = renderGraph(graphs.xAxisTitle, graphs.yAxisTitle, series.table, series.seriesCount,
-                                        graphs.current().gridMode, chart);
-  if (!drawn.drawn()) {
-    refuse(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": nothing drawn ");
-    return false;
-  }
-  if (auto note = unequalRangesNote(series)) chart.printAt(kNoteRow, kNoteColumn, *note);
-  viewChart(ui, chart, files, names);
-  redrawWindow(ui);
-  return true;
 }
 
 }  // namespace tg

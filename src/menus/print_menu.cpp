@@ -7,7 +7,6 @@
 #include <string>
 
 #include "files/file_names.h"
-#include "files/print_file.h"
 #include "files/worksheet_files.h"
 #include "input/key_reader.h"
 #include "input/line_editor.h"

@@ -49,6 +49,25 @@ void drawRowNumbersAndHelp(Ui& ui) {
 
 bool firstTenEqual(const std::string& a, const std::string& b) { return a.substr(0, 10) == b.substr(0, 10); }
 
+void markCursorHeaders(Ui& ui) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
+  con.writeAt(kLetterRow, screenColOf(s, s.cursorCol), std::string(6, ' ') + columnLetter(s.cursorCol) + "    ");
+  con.writeAt(screenRowOf(s, s.cursorRow), 1, rowNumberText(s.cursorRow));
+}
+
+void restoreCursorCell(Ui& ui) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
+  con.setColour(7, 0);
+  if (firstTenEqual(s.cursorText(), ui.screen.cursorCellSnapshot)) {
+    drawCell(ui, s.cursorRow, s.cursorCol, false);
+  } else {
+    con.setColour(ui.screen.cursorCellColour, 0);
+    con.writeAt(screenRowOf(s, s.cursorRow), screenColOf(s, s.cursorCol), ui.screen.cursorCellSnapshot);
+  }
+}
+
 }  // namespace
 
 void drawCell(Ui& ui, int row, int col, bool useCurrentColour) {
@@ -137,13 +156,6 @@ void showStatusLine(Ui& ui) {
   markCursorHeaders(ui);
 }
 
-void markCursorHeaders(Ui& ui) {
-  Sheet& s = ui.sheet;
-  Console& con = ui.console;
-  con.writeAt(kLetterRow, screenColOf(s, s.cursorCol), std::string(6, ' ') + columnLetter(s.cursorCol) + "    ");
-  con.writeAt(screenRowOf(s, s.cursorRow), 1, rowNumberText(s.cursorRow));
-}
-
 void highlightCursorCell(Ui& ui) {
   Sheet& s = ui.sheet;
   Console& con = ui.console;
@@ -158,18 +170,6 @@ void highlightCursorCell(Ui& ui) {
     drawCell(ui, s.cursorRow, s.cursorCol, true);
   } else {
     con.writeAt(y, x, snapshot);
-  }
-}
-
-void restoreCursorCell(Ui& ui) {
-  Sheet& s = ui.sheet;
-  Console& con = ui.console;
-  con.setColour(7, 0);
-  if (firstTenEqual(s.cursorText(), ui.screen.cursorCellSnapshot)) {
-    drawCell(ui, s.cursorRow, s.cursorCol, false);
-  } else {
-    con.setColour(ui.screen.cursorCellColour, 0);
-    con.writeAt(screenRowOf(s, s.cursorRow), screenColOf(s, s.cursorCol), ui.screen.cursorCellSnapshot);
   }
 }
 

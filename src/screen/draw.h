@@ -16,9 +16,7 @@ void redrawCells(Ui& ui);
 // left of a changed cell runs on, or stops, as its neighbours now say.
 void redrawRowCells(Ui& ui, int row);
 void showStatusLine(Ui& ui);
-void markCursorHeaders(Ui& ui);
 void highlightCursorCell(Ui& ui);
-void restoreCursorCell(Ui& ui);
 // The cursor's column letter, row number and cell drawn without their
 // highlight.
 void restoreCursorHighlight(Ui& ui);
