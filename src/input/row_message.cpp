@@ -1,6 +1,7 @@
 #include "input/row_message.h"
 
 #include "input/key_reader.h"
+#include "screen/draw.h"
 
 namespace tg {
 
@@ -10,8 +11,7 @@ constexpr int kMessageRow = 3;
 
 void showOnMessageRow(Console& con, const std::string& message) {
   con.setCursorVisible(false);
-  con.setColour(7, 0);
-  con.writeAt(kMessageRow, 1, kBlankLine);
+  blankRow(con, kMessageRow);
   con.setColour(14, 4);
   con.writeAt(kMessageRow, 1, message);
 }

@@ -37,15 +37,10 @@ constexpr std::string_view kTypeLetters = "PYSL";  // fit types 1..4
 constexpr int kMessageRow = 3;
 constexpr int kCurveSlot = 0, kDataSlot = 1;
 
-void blankMessageRow(Console& con) {
-  con.setColour(7, 0);
-  con.writeAt(kMessageRow, 1, kBlankLine);
-}
-
 // The refusal on row 3 until a key is pressed, then the row blank again.
 void refuse(Ui& ui, const std::string& message) {
   showRefusal(ui, message);
-  blankMessageRow(ui.console);
+  blankRow(ui.console, kMessageRow);
 }
 
 // A failure that one row can hold stays on the sheet's screen; a longer one
@@ -110,10 +105,8 @@ void chooseType(Ui& ui, FitState& fit) {
 // Esc or an empty answer give the degree 0, "not chosen". A value beyond
 // single precision is kept at its edge: no degree either way.
 void chooseDegree(Ui& ui, FitState& fit) {
-  Console& con = ui.console;
-  con.setColour(7, 0);
-  con.writeAt(1, 1, kBlankLine);
-  con.writeAt(2, 1, kBlankLine);
+  blankRow(ui.console, 1);
+  blankRow(ui.console, 2);
   const EditResult edit = editLine(ui, "Degree of polynomial ", "", {"NUMBER", 32});
   constexpr double kMax = std::numeric_limits<float>::max();
   fit.fitDegree = static_cast<float>(std::clamp(textValue(edit.text), -kMax, kMax));
@@ -239,8 +232,8 @@ void valuesAndErrors(Ui& ui, FitState& fit) {
 void dataMenu(Ui& ui, FitState& fit, FileService& files, const FileState& names) {
   for (;;) {
     const auto letter =
-        chooseFromMenu(ui, kDataMenuLine, "XYTDGCVRQ", [&](const KeyState&) { blankMessageRow(ui.console); });
-    blankMessageRow(ui.console);
+        chooseFromMenu(ui, kDataMenuLine, "XYTDGCVRQ", [&](const KeyState&) { blankRow(ui.console, kMessageRow); });
+    blankRow(ui.console, kMessageRow);
     if (!letter || *letter == 'Q') return;
     switch (*letter) {
       case 'X':

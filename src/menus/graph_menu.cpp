@@ -102,9 +102,8 @@ bool askRange(GraphCommand& c, char axis) {
 }
 
 void askTitles(Ui& ui, GraphState& graphs) {
-  ui.console.setColour(7, 0);
-  ui.console.writeAt(1, 1, kBlankLine);
-  ui.console.writeAt(2, 1, kBlankLine);
+  blankRow(ui.console, 1);
+  blankRow(ui.console, 2);
   const EditRules asTyped{"LABEL", 0};
   const EditResult x = editLine(ui, "X axis title ", graphs.xAxisTitle, asTyped);
   if (x.escaped()) return;

@@ -43,11 +43,6 @@ struct PrintCommand {
   FileService& service;
 };
 
-void blankRow(Console& con, int row) {
-  con.setColour(7, 0);
-  con.writeAt(row, 1, kBlankLine);
-}
-
 // A message of any length and bytes as one row of the screen: control
 // characters and bytes outside ASCII (a command's UTF-8 error output) shown
 // as "?", a text too long cut with "...".

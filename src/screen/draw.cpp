@@ -179,6 +179,11 @@ void restoreCursorHighlight(Ui& ui) {
   restoreCursorCell(ui);
 }
 
+void blankRow(Console& con, int row) {
+  con.setColour(7, 0);
+  con.writeAt(row, 1, kBlankLine);
+}
+
 void showWait(Console& console) {
   console.setColour(30, 4);
   console.writeAt(1, 74, " WAIT ");

@@ -1,5 +1,6 @@
 #include "screen/formula_screen.h"
 
+#include "screen/draw.h"
 #include "sheet/cell_names.h"
 #include "sheet/number_text.h"
 
@@ -13,8 +14,7 @@ constexpr std::size_t kProgressWidth = 79;
 // behind a later one; a reason too long for the row is cut at its end.
 void FormulaScreen::showOnRow1(const FormulaError& error) {
   Console& con = ui_.console;
-  con.setColour(7, 0);
-  con.writeAt(1, 1, kBlankLine);
+  blankRow(con, 1);
   con.setColour(30, 4);
   con.writeAt(1, formulaErrorColumn(error), formulaErrorText(error));
 }
