@@ -124,7 +124,7 @@ void chooseGrid(Ui& ui, int& gridMode) {
       ui.showHelp();
       continue;
     }
-    const std::size_t at = k.key.extended ? std::string_view::npos : kGridLetters.find(k.letter);
+    const std::size_t at = kGridLetters.find(k.letter);  // an extended key's letter is 0
     gridMode = at == std::string_view::npos ? kGridOtherKey : static_cast<int>(at);
     return;
   }

@@ -12,17 +12,17 @@ constexpr std::size_t kProgressWidth = 79;
 
 // Row 1 is blanked first, so a long reason of an earlier error never shows
 // behind a later one; a reason too long for the row is cut at its end.
-void FormulaScreen::showOnRow1(const FormulaError& error) {
+void FormulaScreen::showOnRow1(const FormulaError& error, const std::string& message) {
   Console& con = ui_.console;
   blankRow(con, 1);
   con.setColour(30, 4);
-  con.writeAt(1, formulaErrorColumn(error), formulaErrorText(error));
+  con.writeAt(1, formulaErrorColumn(error), message);
 }
 
 void FormulaScreen::formulaError(const FormulaError& error) {
   const std::string message = formulaErrorText(error);
   Console& con = ui_.console;
-  showOnRow1(error);
+  showOnRow1(error, message);
   con.setColour(14, 4);
   con.writeAt(3, 1, message);
   con.setColour(7, 0);
@@ -31,7 +31,7 @@ void FormulaScreen::formulaError(const FormulaError& error) {
 
 void FormulaScreen::evaluatorError(const FormulaError& error) {
   ui_.errorTone();
-  showOnRow1(error);
+  showOnRow1(error, formulaErrorText(error));
 }
 
 void FormulaScreen::bucketLengthUnavailable(const FormulaError& error) {

@@ -22,7 +22,8 @@ class FormulaScreen : public FormulaDisplay {
   void progress(int row, int col, const std::string& formula) override;
 
  private:
-  void showOnRow1(const FormulaError& error);
+  // `message` is formulaErrorText(error), which the caller may need too.
+  void showOnRow1(const FormulaError& error, const std::string& message);
 
   Ui& ui_;
   std::string progressLine_;  // kept, so a sweep does not allocate one per cell
