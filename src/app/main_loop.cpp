@@ -48,7 +48,7 @@ void exitQuestion(Program& p) {
 }
 
 constexpr std::array kSheetCommands = {
-    SheetCommand{keys::F1, [](Program& p) { helpFromSheet(p.ui, p.help, p.files); }},
+    SheetCommand{keys::F1, [](Program& p) { helpFromSheet(p.ui); }},
     SheetCommand{keys::ShiftF10, exitQuestion},
     SheetCommand{ordinaryKey('/'), mainMenu},
     SheetCommand{ordinaryKey('+'), startFormula},

@@ -104,7 +104,7 @@ void mainMenu(Program& p) {
         dataMenu(p.ui, p.fit, *p.fileService, p.files);
         break;
       case 'H':
-        helpFromSheet(p.ui, p.help, p.files);
+        helpFromSheet(p.ui);
         result = MenuResult::BackToSheet;
         break;
     }

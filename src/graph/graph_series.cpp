@@ -9,10 +9,6 @@ namespace tg {
 
 namespace {
 
-int cellCount(const GraphRange& range) {
-  return (std::abs(range.last.col - range.first.col) + 1) * (std::abs(range.last.row - range.first.row) + 1);
-}
-
 int stepFrom(int first, int last) { return last < first ? -1 : 1; }
 
 GraphSeries refused(SeriesProblem problem, int graph = 0, char axis = 'X') {
@@ -25,9 +21,27 @@ GraphSeries refused(SeriesProblem problem, int graph = 0, char axis = 'X') {
 
 }  // namespace
 
+int rangeCellCount(const GraphRange& range) {
+  return (std::abs(range.last.col - range.first.col) + 1) * (std::abs(range.last.row - range.first.row) + 1);
+}
+
+std::vector<CellRef> rangeCells(const GraphRange& range) {
+  std::vector<CellRef> cells;
+  const int colStep = stepFrom(range.first.col, range.last.col);
+  const int rowStep = stepFrom(range.first.row, range.last.row);
+  for (int c = range.first.col;; c += colStep) {
+    for (int r = range.first.row;; r += rowStep) {
+      cells.push_back({r, c});
+      if (r == range.last.row) break;
+    }
+    if (c == range.last.col) break;
+  }
+  return cells;
+}
+
 std::optional<SeriesProblem> rangeProblem(const GraphRange& range) {
   if (!onSheet(range.first) || !onSheet(range.last)) return SeriesProblem::RangeOffSheet;
-  const int cells = cellCount(range);
+  const int cells = rangeCellCount(range);
   if (cells == 1) return SeriesProblem::RangeOfOneCell;
   if (cells > kMostSeriesPoints) return SeriesProblem::RangeTooLong;
   return std::nullopt;
@@ -35,15 +49,8 @@ std::optional<SeriesProblem> rangeProblem(const GraphRange& range) {
 
 std::vector<float> rangeValues(const Sheet& sheet, const GraphRange& range) {
   std::vector<float> values;
-  const int colStep = stepFrom(range.first.col, range.last.col);
-  const int rowStep = stepFrom(range.first.row, range.last.row);
-  for (int c = range.first.col;; c += colStep) {
-    for (int r = range.first.row;; r += rowStep) {
-      values.push_back(toSingle(textValue(sheet.cellText.at(r).at(c))));
-      if (r == range.last.row) break;
-    }
-    if (c == range.last.col) break;
-  }
+  for (const CellRef cell : rangeCells(range))
+    values.push_back(toSingle(textValue(sheet.cellText.at(cell.row).at(cell.col))));
   return values;
 }
 

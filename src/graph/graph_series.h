@@ -12,6 +12,7 @@
 
 #include "graph/graph_state.h"
 #include "graph/series_table.h"
+#include "sheet/cell_names.h"
 #include "sheet/sheet.h"
 
 namespace tg {
@@ -24,13 +25,25 @@ enum class SeriesProblem {
   RangeTooLong,    // more than 75 cells (kMostSeriesPoints)
 };
 
+// A block's corners as a range, in the order typed (a prompt's answer).
+inline GraphRange rangeOf(const CellBlock& block) {
+  return {{block.firstRow, block.firstCol}, {block.lastRow, block.lastCol}};
+}
+
+// The number of cells between the corners, whichever way they run.
+int rangeCellCount(const GraphRange& range);
+
+// The cells of a range: for each column from the first corner's to the
+// last's, the rows from the first corner's to the last's, in whichever
+// direction each runs. The Data menu takes its X and Y values so too.
+std::vector<CellRef> rangeCells(const GraphRange& range);
+
 // Why the cells of a range cannot be a graph's X or Y values, if they
 // cannot.
 std::optional<SeriesProblem> rangeProblem(const GraphRange& range);
 
-// The values of a range the menu took (rangeProblem found nothing): for
-// each column from the first corner's to the last's, the rows from the
-// first corner's to the last's, in whichever direction each runs.
+// The values of a range the menu took (rangeProblem found nothing), in the
+// order of rangeCells.
 std::vector<float> rangeValues(const Sheet& sheet, const GraphRange& range);
 
 struct GraphSeries {

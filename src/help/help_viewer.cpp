@@ -8,6 +8,7 @@
 
 #include "help/help_file.h"
 #include "input/key_reader.h"
+#include "screen/console_pages.h"
 #include "screen/draw.h"
 #include "platform/failure.h"
 #include "platform/key.h"
@@ -16,7 +17,6 @@ namespace tg {
 
 namespace {
 
-constexpr int kSheetPage = 0, kHelpPage = 1;
 constexpr int kPageLength = 23;
 constexpr int kScrollBottom = 24, kKeyLineRow = 25;
 constexpr char kDownArrow = 25;  // code page 437
@@ -124,20 +124,27 @@ void keyLoop(Viewer& v) {
   }
 }
 
-void showSheetPage(Console& con) {
-  con.setActivePage(kSheetPage);
-  con.setShownPage(kSheetPage);
+// A failure while the viewer runs: back to the sheet's page and " Help file
+// not found on " with the drive and path on row 3.
+void helpFailureHandler(Ui& ui, const FileState& files) {
+  Console& con = ui.console;
+  showSheetPage(con);
+  con.setCursorVisible(false);
+  con.setColour(14, 4);
+  con.writeAt(3, 1, " Help file not found on " + files.currentDrive + files.currentPath);
 }
 
 }  // namespace
 
 // Every caller (sheet, menus, line editor) gets a missing help file reported
-// on row 3 and carries on: from a prompt nothing typed so far is lost. The
-// caller's colours come back as they were.
+// on row 3 of the sheet's page and carries on: from a prompt nothing typed
+// so far is lost. The caller's pages (the sheet's, or the report page for
+// the fit's degree dialogue) and colours come back as they were.
 void helpViewer(Ui& ui, HelpState& h, const FileState& files) {
   Console& con = ui.console;
   Viewer v{ui, h};
   const int foreground = con.foreground(), background = con.background();
+  const int active = con.activePage(), shown = con.shownPage();
   con.setActivePage(kHelpPage);
   con.setShownPage(kHelpPage);
   con.setCursorVisible(false);
@@ -154,26 +161,19 @@ void helpViewer(Ui& ui, HelpState& h, const FileState& files) {
     h.helpCursorRow = static_cast<std::int16_t>(con.cursorRow());
     h.helpCursorCol = static_cast<std::int16_t>(con.cursorCol());
     con.resetPrintRegion();
-    showSheetPage(con);
   } catch (const Failure&) {
     h.file.close();
     h.helpOpen = false;
     con.resetPrintRegion();
     helpFailureHandler(ui, files);
   }
+  con.setActivePage(active);
+  con.setShownPage(shown);
   con.setColour(foreground, background);
 }
 
-void helpFailureHandler(Ui& ui, const FileState& files) {
-  Console& con = ui.console;
-  showSheetPage(con);
-  con.setCursorVisible(false);
-  con.setColour(14, 4);
-  con.writeAt(3, 1, " Help file not found on " + files.currentDrive + files.currentPath);
-}
-
-void helpFromSheet(Ui& ui, HelpState& help, const FileState& files) {
-  helpViewer(ui, help, files);
+void helpFromSheet(Ui& ui) {
+  ui.showHelp();
   // The next turn of the main loop takes the cursor cell's snapshot anew
   // from the screen, so the cell must not be left highlighted.
   restoreCursorHighlight(ui);

@@ -8,12 +8,10 @@
 
 namespace tg {
 
+// A help file that cannot be read is reported on row 3 of the sheet's page.
 void helpViewer(Ui& ui, HelpState& help, const FileState& files);
-// A failure while the viewer runs: back to page 0 and " Help file not
-// found on " with the drive and path on row 3.
-void helpFailureHandler(Ui& ui, const FileState& files);
-// F1 on the sheet and Help in the main menu: the viewer under its own
-// failure handler, the cursor cell restored afterwards.
-void helpFromSheet(Ui& ui, HelpState& help, const FileState& files);
+// F1 on the sheet and Help in the main menu: the viewer (Ui::showHelp),
+// the cursor cell restored afterwards.
+void helpFromSheet(Ui& ui);
 
 }  // namespace tg

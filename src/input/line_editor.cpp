@@ -128,16 +128,10 @@ struct Editor {
         insertMode = !insertMode;
         drawTitle();
         break;
-      case scan::F1: {
-        // Back on the prompt's own page: the sheet's, or the fit's report
-        // page for its degree dialogue.
-        const int active = ui.console.activePage(), shown = ui.console.shownPage();
+      case scan::F1:
+        // The viewer comes back to the prompt's page and colours.
         ui.showHelp();
-        ui.console.setActivePage(active);
-        ui.console.setShownPage(shown);
-        ui.console.setForeground(10);
         break;
-      }
       default:
         break;
     }

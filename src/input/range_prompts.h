@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formula/formula_errors.h"
+#include "sheet/cell_names.h"
 #include "ui/ui.h"
 
 namespace tg {
@@ -27,6 +28,9 @@ struct RangeAnswer {
   bool cellOnSheet() const;
   // ... and, when one was typed, the first corner too.
   bool rangeOnSheet() const;
+  // The corners as typed; one cell typed is both corners. One that names no
+  // cell keeps its corners at kNoCorner, off the sheet.
+  CellBlock block() const { return promptedBlock(firstRow, firstCol, lastRow, lastCol); }
 };
 
 // Starting text: the cursor cell's name. The answer is appended to `label`,

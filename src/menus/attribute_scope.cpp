@@ -8,8 +8,7 @@ namespace tg {
 std::optional<AttributeScope> askAttributeScope(Ui& ui, const std::string& question) {
   auto show = [&] {
     Console& con = ui.console;
-    con.setColour(7, 0);
-    con.writeAt(1, 1, kBlankLine);
+    blankRow(con, 1);
     con.locate(1, 1);
     con.print(question);
   };

@@ -7,6 +7,7 @@
 #include "input/navigation.h"
 #include "menus/attribute_scope.h"
 #include "menus/colour_format.h"
+#include "screen/draw.h"
 #include "sheet/number_text.h"
 #include "sheet/text_value.h"
 
@@ -23,8 +24,7 @@ constexpr double kLowestColour = 1, kHighestColour = 31, kDefaultColour = 7;
 // Row 1: the numbers 1 to 15, each in its own colour.
 void showPalette(Ui& ui) {
   Console& con = ui.console;
-  con.setColour(7, 0);
-  con.writeAt(1, 1, kBlankLine);
+  blankRow(con, 1);
   con.locate(1, 1);
   for (int colour = 1; colour <= 15; ++colour) {
     con.setColour(colour, 0);
@@ -61,8 +61,7 @@ void colourCommand(Ui& ui) {
     if (auto colour = askColour(ui, lastKey)) {
       ui.screen.cursorCellSnapshot = ui.sheet.cursorText();
       changeAttributes(ui, *scope, [&](float attr) { return withColour(attr, *colour); });
-      ui.console.setColour(7, 0);
-      ui.console.writeAt(2, 1, kBlankLine);
+      blankRow(ui.console, 2);
     }
   }
   finishOnSheet(ui, lastKey);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -13,16 +12,18 @@
 
 #include "fit/curve_fit.h"
 #include "fit/curve_graph.h"
+#include "graph/graph_series.h"
 #include "graph/render_graph.h"
-#include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
 #include "input/range_prompts.h"
+#include "input/row_message.h"
 #include "menus/fit_report_page.h"
 #include "menus/graph_view.h"
 #include "screen/draw.h"
 #include "sheet/cell_names.h"
 #include "sheet/number_text.h"
+#include "sheet/single_precision.h"
 #include "sheet/text_value.h"
 
 namespace tg {
@@ -36,20 +37,10 @@ constexpr std::string_view kTypeLetters = "PYSL";  // fit types 1..4
 constexpr int kMessageRow = 3;
 constexpr int kCurveSlot = 0, kDataSlot = 1;
 
-void blankMessageRow(Console& con) {
-  con.setColour(7, 0);
-  con.writeAt(kMessageRow, 1, kBlankLine);
-}
-
-void showRefusal(Ui& ui, const std::string& message) {
-  Console& con = ui.console;
-  con.setCursorVisible(false);
-  blankMessageRow(con);
-  con.setColour(14, 4);
-  con.writeAt(kMessageRow, 1, message);
-  ui.errorTone();
-  waitForKey(ui);
-  blankMessageRow(con);
+// The refusal on row 3 until a key is pressed, then the row blank again.
+void refuse(Ui& ui, const std::string& message) {
+  showRefusal(ui, message);
+  blankRow(ui.console, kMessageRow);
 }
 
 // A failure that one row can hold stays on the sheet's screen; a longer one
@@ -57,23 +48,12 @@ void showRefusal(Ui& ui, const std::string& message) {
 void showFitFailure(Ui& ui, const FitResult& result) {
   ReportLines lines = fitFailureLines(result);
   if (lines.size() == 1) {
-    showRefusal(ui, lines.front());
+    refuse(ui, lines.front());
     return;
   }
   ui.errorTone();
   lines.insert(lines.end(), {"", "Press any key to return to menu ..."});
   showReport(ui, lines);
-}
-
-// The corners of a range answer; one cell is both corners.
-struct Corners {
-  int firstRow, firstCol, lastRow, lastCol;
-  int cellCount() const { return (std::abs(lastRow - firstRow) + 1) * (std::abs(lastCol - firstCol) + 1); }
-};
-
-Corners cornersOf(const RangeAnswer& answer) {
-  if (answer.firstCol == kNoCorner) return {answer.lastRow, answer.lastCol, answer.lastRow, answer.lastCol};
-  return {answer.firstRow, answer.firstCol, answer.lastRow, answer.lastCol};
 }
 
 // ---- X and Y ----
@@ -88,29 +68,24 @@ void takeValues(Ui& ui, FitState& fit, FitTable& table, const char* prompt, cons
   if (answer.cancelled) return;
   const std::string kept = name + " values kept ";
   if (!answer.rangeOnSheet()) {
-    showRefusal(ui, " Not a range on the sheet: " + kept);
+    refuse(ui, " Not a range on the sheet: " + kept);
     return;
   }
-  const Corners c = cornersOf(answer);
-  if (c.cellCount() > kFitTableRows - 1) {
-    showRefusal(ui, " " + std::to_string(c.cellCount()) + " cells: at most " + std::to_string(kFitTableRows - 1) +
-                        " " + name + " values are taken; " + kept);
+  const GraphRange range = rangeOf(answer.block());
+  const int cells = rangeCellCount(range);
+  if (cells > kFitTableRows - 1) {
+    refuse(ui, " " + std::to_string(cells) + " cells: at most " + std::to_string(kFitTableRows - 1) + " " + name +
+                   " values are taken; " + kept);
     return;
   }
-  const int colStep = c.lastCol < c.firstCol ? -1 : 1;
-  const int rowStep = c.lastRow < c.firstRow ? -1 : 1;
   std::vector<float> values;
-  for (int col = c.firstCol;; col += colStep) {
-    for (int row = c.firstRow;; row += rowStep) {
-      const double value = textValue(ui.sheet.cellText[row][col]);
-      if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
-        showRefusal(ui, " " + referenceText(row, col) + " holds a value beyond single precision: " + kept);
-        return;
-      }
-      values.push_back(static_cast<float>(value));
-      if (row == c.lastRow) break;
+  for (const CellRef cell : rangeCells(range)) {
+    const float value = toSingle(textValue(ui.sheet.cellText[cell.row][cell.col]));
+    if (!std::isfinite(value)) {
+      refuse(ui, " " + referenceText(cell.row, cell.col) + " holds a value beyond single precision: " + kept);
+      return;
     }
-    if (col == c.lastCol) break;
+    values.push_back(value);
   }
   setFitValues(table, values);
   fit.fitCurrent = false;
@@ -130,10 +105,8 @@ void chooseType(Ui& ui, FitState& fit) {
 // Esc or an empty answer give the degree 0, "not chosen". A value beyond
 // single precision is kept at its edge: no degree either way.
 void chooseDegree(Ui& ui, FitState& fit) {
-  Console& con = ui.console;
-  con.setColour(7, 0);
-  con.writeAt(1, 1, kBlankLine);
-  con.writeAt(2, 1, kBlankLine);
+  blankRow(ui.console, 1);
+  blankRow(ui.console, 2);
   const EditResult edit = editLine(ui, "Degree of polynomial ", "", {"NUMBER", 32});
   constexpr double kMax = std::numeric_limits<float>::max();
   fit.fitDegree = static_cast<float>(std::clamp(textValue(edit.text), -kMax, kMax));
@@ -144,6 +117,29 @@ void resetFit(FitState& fit) {
   fit.fitCurrent = false;
   fit.fitDegree = 0;
   fit.fitType = 0;
+}
+
+// ---- The fit ----
+
+// Makes the fit current when it can be: the fit of the tables, with the
+// degree dialogue when the degree does not suit the points; a fit that
+// cannot be made is reported. True when the fit is current.
+bool ensureFit(Ui& ui, FitState& fit) {
+  showWait(ui.console);
+  if (fit.fitCurrent) return true;
+  FitResult result = curveFit(fit);
+  if (result.outcome == FitOutcome::DegreeDialogue) {
+    const auto degree = askDegree(ui, result.pointCount);
+    if (!degree) {
+      fit.fitCurrent = false;
+      return false;
+    }
+    fit.fitDegree = *degree;
+    result = curveFit(fit);
+  }
+  applyFit(fit, result);
+  if (!result.fitted()) showFitFailure(ui, result);
+  return fit.fitCurrent;
 }
 
 // ---- Graph ----
@@ -163,7 +159,7 @@ void showGraph(Ui& ui, FitState& fit, FileService& files, const FileState& names
   if (!ensureFit(ui, fit)) return;
   const FitGraph graph = curveGraph(fit);
   if (graph.status != FitGraph::Status::Ready) {
-    showRefusal(ui, graphRefusal(graph.status));
+    refuse(ui, graphRefusal(graph.status));
     return;
   }
   SeriesTable table;
@@ -172,7 +168,7 @@ void showGraph(Ui& ui, FitState& fit, FileService& files, const FileState& names
   GraphicsScreen chart;
   const GraphResult drawn = renderGraph("", "", table, 2, kGridNone, chart);
   if (!drawn.drawn()) {
-    showRefusal(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": no graph ");
+    refuse(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": no graph ");
     return;
   }
   viewChart(ui, chart, files, names);
@@ -189,13 +185,14 @@ void writeCoefficients(Ui& ui, const FitState& fit) {
   const RangeAnswer answer = promptRangeFrom(ui, label);
   if (answer.cancelled) return;
   if (!answer.rangeOnSheet()) {
-    showRefusal(ui, " Not a range on the sheet: nothing written ");
+    refuse(ui, " Not a range on the sheet: nothing written ");
     return;
   }
-  const Corners c = cornersOf(answer);
-  if (c.cellCount() > kMaxFitCoefficients) {
-    showRefusal(ui, " " + std::to_string(c.cellCount()) + " cells: a fit has at most " +
-                        std::to_string(kMaxFitCoefficients) + " coefficients; nothing written ");
+  const CellBlock c = answer.block();
+  const int cells = rangeCellCount(rangeOf(c));
+  if (cells > kMaxFitCoefficients) {
+    refuse(ui, " " + std::to_string(cells) + " cells: a fit has at most " + std::to_string(kMaxFitCoefficients) +
+                   " coefficients; nothing written ");
     return;
   }
   Sheet& sheet = ui.sheet;
@@ -232,29 +229,11 @@ void valuesAndErrors(Ui& ui, FitState& fit) {
 
 }  // namespace
 
-bool ensureFit(Ui& ui, FitState& fit) {
-  showWait(ui.console);
-  if (fit.fitCurrent) return true;
-  FitResult result = curveFit(fit);
-  if (result.outcome == FitOutcome::DegreeDialogue) {
-    const auto degree = askDegree(ui, result.pointCount);
-    if (!degree) {
-      fit.fitCurrent = false;
-      return false;
-    }
-    fit.fitDegree = *degree;
-    result = curveFit(fit);
-  }
-  applyFit(fit, result);
-  if (!result.fitted()) showFitFailure(ui, result);
-  return fit.fitCurrent;
-}
-
 void dataMenu(Ui& ui, FitState& fit, FileService& files, const FileState& names) {
   for (;;) {
     const auto letter =
-        chooseFromMenu(ui, kDataMenuLine, "XYTDGCVRQ", [&](const KeyState&) { blankMessageRow(ui.console); });
-    blankMessageRow(ui.console);
+        chooseFromMenu(ui, kDataMenuLine, "XYTDGCVRQ", [&](const KeyState&) { blankRow(ui.console, kMessageRow); });
+    blankRow(ui.console, kMessageRow);
     if (!letter || *letter == 'Q') return;
     switch (*letter) {
       case 'X':

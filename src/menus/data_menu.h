@@ -16,9 +16,4 @@ namespace tg {
 // Returns to the main menu after Esc or Q.
 void dataMenu(Ui& ui, FitState& fit, FileService& files, const FileState& names);
 
-// Makes the fit current when it can be: the fit of the tables, with the
-// degree dialogue when the degree does not suit the points; a fit that
-// cannot be made is reported. True when the fit is current.
-bool ensureFit(Ui& ui, FitState& fit);
-
 }  // namespace tg

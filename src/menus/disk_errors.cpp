@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "input/key_reader.h"
+#include "input/row_message.h"
 #include "platform/file_service.h"
 #include "screen/draw.h"
 
@@ -44,15 +44,9 @@ std::string diskErrorMessage(int code, const FileState& files) {
 }
 
 void reportDiskError(Ui& ui, const FileState& files, int code) {
-  Console& con = ui.console;
-  con.resetPrintRegion();
-  con.setCursorVisible(false);
+  ui.console.resetPrintRegion();
   // Row 3 may still hold the date and the clock; the message stands alone.
-  con.setColour(7, 0);
-  con.writeAt(3, 1, kBlankLine);
-  con.setColour(14, 4);
-  con.writeAt(3, 1, diskErrorMessage(code, files) + kPressAnyKey);  // cut to the row
-  waitForKey(ui);
+  showMessageUntilKey(ui, diskErrorMessage(code, files) + kPressAnyKey);  // cut to the row
   redrawScreen(ui);
 }
 

@@ -104,9 +104,8 @@ void reportCellsNotRead(Ui& ui, const PrintFileRead& read) {
   con.writeAt(2, 1, (" NOT READ: " + parts).substr(0, kScreenCols));
   con.writeAt(3, 1, " The sheet ends at Y75." + kPressAnyKey);
   waitForKey(ui);
-  con.setColour(7, 0);
-  con.writeAt(2, 1, kBlankLine);
-  con.writeAt(3, 1, kBlankLine);
+  blankRow(con, 2);
+  blankRow(con, 3);
 }
 
 // Retrieve from the point where the name is known: the sheet is emptied
@@ -137,7 +136,7 @@ Next retrieve(FileCommand& c) {
   return Next::Sheet;
 }
 
-enum class SaveAs { Asked, Replace, LotusFile, Cancel };
+enum class SaveAs { Replace, LotusFile, Cancel };
 
 // Saving the name the sheet came from or went to asks first; every key but
 // Esc shows the busy indicator.

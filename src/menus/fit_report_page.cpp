@@ -12,7 +12,6 @@ namespace tg {
 
 namespace {
 
-constexpr int kSheetPage = 0;
 constexpr const char* kMorePrompt = "Press any key for more ...";
 // The dialogue's text starts below the line editor's two rows.
 constexpr int kDialogueTop = 4;
@@ -24,11 +23,6 @@ void openReportPage(Console& con) {
   con.setColour(7, 0);
   con.resetPrintRegion();
   con.clearPage();
-}
-
-void showSheetPage(Console& con) {
-  con.setActivePage(kSheetPage);
-  con.setShownPage(kSheetPage);
 }
 
 }  // namespace

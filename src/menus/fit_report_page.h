@@ -9,11 +9,10 @@
 #include <optional>
 
 #include "fit/fit_reports.h"
+#include "screen/console_pages.h"  // kReportPage
 #include "ui/ui.h"
 
 namespace tg {
-
-inline constexpr int kReportPage = 2;
 
 // Shows the lines from the top of the report page and waits for a key; the
 // sheet's page is active and shown again afterwards. Lines beyond one

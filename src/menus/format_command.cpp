@@ -6,6 +6,7 @@
 #include "input/question.h"
 #include "menus/attribute_scope.h"
 #include "menus/colour_format.h"
+#include "screen/draw.h"
 
 namespace tg {
 
@@ -19,8 +20,7 @@ constexpr const char* kFormatLine = "1> ###,###.##   2> ##,###,###   3> ######.#
 std::optional<int> askFormat(Ui& ui) {
   auto show = [&] {
     Console& con = ui.console;
-    con.setColour(7, 0);
-    con.writeAt(2, 1, kBlankLine);
+    blankRow(con, 2);
     con.locate(2, 1);
     con.print(kFormatLine);
   };
@@ -36,8 +36,7 @@ void formatCommand(Ui& ui) {
   if (auto scope = askAttributeScope(ui, kFormatQuestion)) {
     if (auto format = askFormat(ui)) {
       changeAttributes(ui, *scope, [&](float attr) { return withFormat(attr, *format); });
-      ui.console.setColour(7, 0);
-      ui.console.writeAt(2, 1, kBlankLine);
+      blankRow(ui.console, 2);
     }
   }
   finishOnSheet(ui, ui.keys.key);

@@ -13,6 +13,7 @@
 #include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/range_prompts.h"
+#include "input/row_message.h"
 #include "menus/graph_view.h"
 #include "screen/draw.h"
 
@@ -24,7 +25,6 @@ constexpr const char* kChoiceMenu = "A B C D  Titles  View  Quit";
 constexpr const char* kGraphLevelMenu = "X Y  Line  Symbols  Both  Grid  View  Reset  Quit";
 constexpr const char* kGridMenu = "None  Xgrid  Ygrid  Both";
 constexpr std::string_view kGridLetters = "NXYB";  // gridMode 0..3 by position
-constexpr int kMessageRow = 3;
 
 // The note on unequal ranges stands on the chart's top row between the
 // top Y label (columns 4..8, the axis in column 9) and the scale note
@@ -39,17 +39,10 @@ struct GraphCommand {
   FileState& names;
 };
 
-// The reason alone on row 3 until a key is read with the clock standing
-// still, then the whole screen again.
+// The reason alone on row 3 until a key is pressed, then the whole screen
+// again.
 void refuse(Ui& ui, const std::string& message) {
-  Console& con = ui.console;
-  con.setCursorVisible(false);
-  con.setColour(7, 0);
-  con.writeAt(kMessageRow, 1, kBlankLine);
-  con.setColour(14, 4);
-  con.writeAt(kMessageRow, 1, message);
-  ui.errorTone();
-  waitForKey(ui);
+  showRefusal(ui, message);
   redrawScreen(ui);
 }
 
@@ -87,14 +80,6 @@ std::optional<std::string> unequalRangesNote(const GraphSeries& series) {
   return "Pairs drawn (X, Y unequal): " + counts;
 }
 
-// An answer's corners; a single cell is a range of one cell.
-std::optional<GraphRange> rangeOf(const RangeAnswer& answer) {
-  if (!answer.rangeOnSheet()) return std::nullopt;
-  const CellRef last{answer.lastRow, answer.lastCol};
-  if (answer.firstCol == kNoCorner) return GraphRange{last, last};
-  return GraphRange{{answer.firstRow, answer.firstCol}, last};
-}
-
 // X or Y for the current graph. False when the answer was refused; the
 // graph keeps the cells it had.
 bool askRange(GraphCommand& c, char axis) {
@@ -103,9 +88,10 @@ bool askRange(GraphCommand& c, char axis) {
                                   : std::string("[ Graph ") + letter + "], Y cells y1..yN ";
   const RangeAnswer answer = promptRangeFrom(c.ui, label);
   if (answer.cancelled) return true;
-  const std::optional<GraphRange> range = rangeOf(answer);
-  const std::optional<SeriesProblem> problem = range ? rangeProblem(*range) : SeriesProblem::RangeOffSheet;
-  if (problem) {
+  // A single cell is a range of one cell; an answer that names no cell
+  // keeps its corners off the sheet.
+  const GraphRange range = rangeOf(answer.block());
+  if (const auto problem = rangeProblem(range)) {
     refuse(c.ui, std::string(" ") + axis + " cells refused (" + rangeProblemText(*problem) + "); graph " + letter +
                      " unchanged ");
     return false;
@@ -116,9 +102,8 @@ bool askRange(GraphCommand& c, char axis) {
 }
 
 void askTitles(Ui& ui, GraphState& graphs) {
-  ui.console.setColour(7, 0);
-  ui.console.writeAt(1, 1, kBlankLine);
-  ui.console.writeAt(2, 1, kBlankLine);
+  blankRow(ui.console, 1);
+  blankRow(ui.console, 2);
   const EditRules asTyped{"LABEL", 0};
   const EditResult x = editLine(ui, "X axis title ", graphs.xAxisTitle, asTyped);
   if (x.escaped()) return;
@@ -139,10 +124,33 @@ void chooseGrid(Ui& ui, int& gridMode) {
       ui.showHelp();
       continue;
     }
-    const std::size_t at = k.key.extended ? std::string_view::npos : kGridLetters.find(k.letter);
+    const std::size_t at = kGridLetters.find(k.letter);  // an extended key's letter is 0
     gridMode = at == std::string_view::npos ? kGridOtherKey : static_cast<int>(at);
     return;
   }
+}
+
+// Draws every defined graph in one chart with the shared titles and the
+// current graph's grid, shows it until a key (P keeps a picture) and
+// redraws the sheet's window. False when nothing could be drawn: the error
+// tone and the reason on row 3 until a key, then the screen redrawn.
+bool viewGraphs(Ui& ui, const GraphState& graphs, FileService& files, FileState& names) {
+  const GraphSeries series = collectGraphs(ui.sheet, graphs);
+  if (series.problem) {
+    refuse(ui, seriesProblemMessage(series));
+    return false;
+  }
+  GraphicsScreen chart;
+  const GraphResult drawn = renderGraph(graphs.xAxisTitle, graphs.yAxisTitle, series.table, series.seriesCount,
+                                        graphs.current().gridMode, chart);
+  if (!drawn.drawn()) {
+    refuse(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": nothing drawn ");
+    return false;
+  }
+  if (auto note = unequalRangesNote(series)) chart.printAt(kNoteRow, kNoteColumn, *note);
+  viewChart(ui, chart, files, names);
+  redrawWindow(ui);
+  return true;
 }
 
 // The level of the current graph. ShowMenuAgain: back to the choice level.
@@ -202,25 +210,6 @@ MenuResult graphMenu(Ui& ui, GraphState& graphs, FileService& files, FileState& 
         if (graphLevel(c) == MenuResult::BackToSheet) return MenuResult::BackToSheet;
     }
   }
-}
-
-bool viewGraphs(Ui& ui, const GraphState& graphs, FileService& files, FileState& names) {
-  const GraphSeries series = collectGraphs(ui.sheet, graphs);
-  if (series.problem) {
-    refuse(ui, seriesProblemMessage(series));
-    return false;
-  }
-  GraphicsScreen chart;
-  const GraphResult drawn = renderGraph(graphs.xAxisTitle, graphs.yAxisTitle, series.table, series.seriesCount,
-                                        graphs.current().gridMode, chart);
-  if (!drawn.drawn()) {
-    refuse(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": nothing drawn ");
-    return false;
-  }
-  if (auto note = unequalRangesNote(series)) chart.printAt(kNoteRow, kNoteColumn, *note);
-  viewChart(ui, chart, files, names);
-  redrawWindow(ui);
-  return true;
 }
 
 }  // namespace tg

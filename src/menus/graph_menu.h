@@ -18,10 +18,4 @@ namespace tg {
 // BackToSheet after Q and after a refusal, whose message was shown on row 3.
 MenuResult graphMenu(Ui& ui, GraphState& graphs, FileService& files, FileState& names);
 
-// Draws every defined graph in one chart with the shared titles and the
-// current graph's grid, shows it until a key (P keeps a picture) and
-// redraws the sheet's window. False when nothing could be drawn: the error
-// tone and the reason on row 3 until a key, then the screen redrawn.
-bool viewGraphs(Ui& ui, const GraphState& graphs, FileService& files, FileState& names);
-
 }  // namespace tg

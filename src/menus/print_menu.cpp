@@ -2,11 +2,11 @@
 // (print/), then send it piece by piece with an Esc poll between pieces.
 #include "menus/print_menu.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "files/file_names.h"
-#include "files/print_file.h"
 #include "files/worksheet_files.h"
 #include "input/key_reader.h"
 #include "input/line_editor.h"
@@ -16,6 +16,7 @@
 #include "platform/failure.h"
 #include "print/formula_listing.h"
 #include "print/range_printout.h"
+#include "print/send_printout.h"
 #include "screen/draw.h"
 
 namespace tg {
@@ -41,11 +42,6 @@ struct PrintCommand {
   FileState& files;
   FileService& service;
 };
-
-void blankRow(Console& con, int row) {
-  con.setColour(7, 0);
-  con.writeAt(row, 1, kBlankLine);
-}
 
 // A message of any length and bytes as one row of the screen: control
 // characters and bytes outside ASCII (a command's UTF-8 error output) shown
@@ -125,29 +121,39 @@ void chooseRange(PrintCommand& c) {
     return;
   }
   PrintSettings& s = c.settings;
-  const bool oneCell = answer.firstCol == kNoCorner;
-  s.printFirstRow = oneCell ? answer.lastRow : answer.firstRow;
-  s.printFirstCol = oneCell ? answer.lastCol : answer.firstCol;
-  s.printLastRow = answer.lastRow;
-  s.printLastCol = answer.lastCol;
+  const CellBlock b = answer.block();
+  s.printFirstRow = static_cast<std::int16_t>(b.firstRow);
+  s.printFirstCol = static_cast<std::int16_t>(b.firstCol);
+  s.printLastRow = static_cast<std::int16_t>(b.lastRow);
+  s.printLastCol = static_cast<std::int16_t>(b.lastCol);
 }
 
 // ---- Printing ----
 
-// The paper-width question. The key is read with the clock standing still,
-// so that the key reader's indicator and date never cover the question.
-bool continueTooWide(Ui& ui, const PaperFit& fit) {
+// Rows 1..3 blank, the error tone, then two lines in yellow on red on rows
+// 2 and 3 until a key is read with the clock standing still, so that the
+// key reader's indicator and date never cover them; row 2 is blank again
+// afterwards, row 3 the caller's.
+KeyEvent showTwoLines(Ui& ui, const std::string& row2, const std::string& row3) {
   Console& con = ui.console;
+  con.setCursorVisible(false);
   for (int row = 1; row <= kMessageRow; ++row) blankRow(con, row);
   ui.errorTone();
   con.setColour(14, 4);
-  con.writeAt(2, 1, "  PRINTED LINE IS LONGER THAN THE PAPER.");
-  con.writeAt(kMessageRow, 1, std::string("Last column to fit on the page is ") + fit.namedColumn +
-                                  ".  CONTINUE (Y/N)?");
+  con.writeAt(2, 1, row2);
+  con.writeAt(kMessageRow, 1, row3);
   const KeyEvent key = waitForKey(ui);
-  const bool yes = key == ordinaryKey('Y') || key == ordinaryKey('y');
   blankRow(con, 2);
-  if (!yes) blankRow(con, kMessageRow);
+  return key;
+}
+
+// The paper-width question.
+bool continueTooWide(Ui& ui, const PaperFit& fit) {
+  const KeyEvent key = showTwoLines(ui, "  PRINTED LINE IS LONGER THAN THE PAPER.",
+                                    std::string("Last column to fit on the page is ") + fit.namedColumn +
+                                        ".  CONTINUE (Y/N)?");
+  const bool yes = key == ordinaryKey('Y') || key == ordinaryKey('y');
+  if (!yes) blankRow(ui.console, kMessageRow);
   return yes;
 }
 
@@ -157,28 +163,10 @@ void showInProgress(Console& con, int foreground) {
   con.writeAt(kMessageRow, 1, kInProgress);
 }
 
-// Esc polled while printing; any other key is thrown away.
-bool escPressed(Ui& ui) {
-  const auto key = ui.platform.pollKey();
-  return key && *key == keys::Esc;
-}
-
 // Sends the printout, polling the keyboard before each piece; false when
-// Esc stopped it. The job is finished either way, so what was sent reaches
-// the printer and a failure to take it is reported.
+// Esc stopped it.
 bool sendPrintout(PrintCommand& c, const Printout& out) {
-  PrinterJob job(c.printer);
-  job.sendCodes(out.setup);
-  job.send(out.opening);
-  for (const std::string& piece : out.pieces) {
-    if (escPressed(c.ui)) {
-      job.finish();
-      return false;
-    }
-    job.send(piece);
-  }
-  job.finish();
-  return true;
+  return sendPrintout(c.printer, out, [&] { return c.ui.escPressed(); });
 }
 
 Next go(PrintCommand& c) {
@@ -216,16 +204,8 @@ void ejectPage(PrintCommand& c) {
 // No printer, or one that failed: the destination and the reason on row 3
 // until a key is pressed. Whatever had been sent stays sent.
 void reportPrinterFailure(Ui& ui, const PrinterFailure& failure) {
-  Console& con = ui.console;
-  con.setCursorVisible(false);
-  for (int row = 1; row <= kMessageRow; ++row) blankRow(con, row);
-  ui.errorTone();
-  con.setColour(14, 4);
-  con.writeAt(2, 1, "  PRINTING FAILED." + kPressAnyKey);
-  con.writeAt(kMessageRow, 1, screenLine(failure.what()));
-  waitForKey(ui);
-  blankRow(con, 2);
-  blankRow(con, kMessageRow);
+  showTwoLines(ui, "  PRINTING FAILED." + kPressAnyKey, screenLine(failure.what()));
+  blankRow(ui.console, kMessageRow);
 }
 
 // ---- PRN-File ----

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "formula/block_operations.h"
-#include "input/key_reader.h"
 #include "input/range_prompts.h"
+#include "input/row_message.h"
 #include "screen/draw.h"
 
 namespace tg {
@@ -12,25 +12,6 @@ namespace tg {
 namespace {
 
 using BlockWork = BlockResult (*)(Sheet& sheet, const CellBlock& source, CellRef destination);
-
-// The corners an answer names. One that names no cell keeps its corners at
-// kNoCorner, off the sheet, so the block operations refuse it too.
-CellBlock blockOf(const RangeAnswer& answer) {
-  return promptedBlock(answer.firstRow, answer.firstCol, answer.lastRow, answer.lastCol);
-}
-
-// The refusal stands alone on row 3 until a key is pressed; the key is read
-// with the clock standing still, so the date and time cannot cover it.
-void showRefusal(Ui& ui, const std::string& message) {
-  Console& con = ui.console;
-  con.setCursorVisible(false);
-  con.setColour(7, 0);
-  con.writeAt(3, 1, kBlankLine);
-  con.setColour(14, 4);
-  con.writeAt(3, 1, message);
-  ui.errorTone();
-  waitForKey(ui);
-}
 
 MenuResult finish(Ui& ui, BlockCommand command, const BlockResult& result) {
   if (!result.ok()) showRefusal(ui, refusalMessage(command, result));
@@ -51,7 +32,7 @@ MenuResult blockCommand(Ui& ui, BlockCommand command, const char* label, BlockWo
     if (!from.rangeOnSheet()) return finish(ui, command, {BlockRefusal::kSourceOffSheet});
     const RangeAnswer to = promptRangeTo(ui, prompt);
     if (to.cancelled) continue;
-    return finish(ui, command, work(ui.sheet, blockOf(from), {to.lastRow, to.lastCol}));
+    return finish(ui, command, work(ui.sheet, from.block(), {to.lastRow, to.lastCol}));
   }
 }
 
@@ -80,7 +61,8 @@ MenuResult eraseCommand(Ui& ui) {
   std::string prompt = "ERASE from..to ";
   const RangeAnswer from = promptRangeFrom(ui, prompt);
   if (from.cancelled) return MenuResult::ShowMenuAgain;
-  return finish(ui, BlockCommand::kErase, eraseBlock(ui.sheet, blockOf(from)));
+  // An answer that names no cell gives a block off the sheet: refused.
+  return finish(ui, BlockCommand::kErase, eraseBlock(ui.sheet, from.block()));
 }
 
 }  // namespace tg

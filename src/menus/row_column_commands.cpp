@@ -3,7 +3,7 @@
 #include <string>
 
 #include "formula/row_column_operations.h"
-#include "input/key_reader.h"
+#include "input/row_message.h"
 #include "screen/draw.h"
 
 namespace tg {
@@ -19,12 +19,7 @@ int cursorLine(const Sheet& sheet, Axis axis) { return axis == Axis::kRow ? shee
 // column 58 on would cover "Esc to abort.".
 bool lastLineLossAccepted(Ui& ui, Axis axis) {
   if (!lastLineWarningNeeded(ui.sheet, axis)) return true;
-  Console& con = ui.console;
-  con.setColour(7, 0);
-  con.writeAt(3, 1, kBlankLine);
-  con.setColour(14, 4);
-  con.writeAt(3, 1, std::string(lastLineWarning(axis)));
-  if (isEscape(waitForKey(ui))) return false;
+  if (isEscape(showMessageUntilKey(ui, std::string(lastLineWarning(axis))))) return false;
   acceptLastLineLoss(ui.sheet, axis);
   return true;
 }

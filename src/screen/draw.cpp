@@ -49,6 +49,25 @@ void drawRowNumbersAndHelp(Ui& ui) {
 
 bool firstTenEqual(const std::string& a, const std::string& b) { return a.substr(0, 10) == b.substr(0, 10); }
 
+void markCursorHeaders(Ui& ui) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
+  con.writeAt(kLetterRow, screenColOf(s, s.cursorCol), std::string(6, ' ') + columnLetter(s.cursorCol) + "    ");
+  con.writeAt(screenRowOf(s, s.cursorRow), 1, rowNumberText(s.cursorRow));
+}
+
+void restoreCursorCell(Ui& ui) {
+  Sheet& s = ui.sheet;
+  Console& con = ui.console;
+  con.setColour(7, 0);
+  if (firstTenEqual(s.cursorText(), ui.screen.cursorCellSnapshot)) {
+    drawCell(ui, s.cursorRow, s.cursorCol, false);
+  } else {
+    con.setColour(ui.screen.cursorCellColour, 0);
+    con.writeAt(screenRowOf(s, s.cursorRow), screenColOf(s, s.cursorCol), ui.screen.cursorCellSnapshot);
+  }
+}
+
 }  // namespace
 
 void drawCell(Ui& ui, int row, int col, bool useCurrentColour) {
@@ -137,13 +156,6 @@ void showStatusLine(Ui& ui) {
   markCursorHeaders(ui);
 }
 
-void markCursorHeaders(Ui& ui) {
-  Sheet& s = ui.sheet;
-  Console& con = ui.console;
-  con.writeAt(kLetterRow, screenColOf(s, s.cursorCol), std::string(6, ' ') + columnLetter(s.cursorCol) + "    ");
-  con.writeAt(screenRowOf(s, s.cursorRow), 1, rowNumberText(s.cursorRow));
-}
-
 void highlightCursorCell(Ui& ui) {
   Sheet& s = ui.sheet;
   Console& con = ui.console;
@@ -161,22 +173,15 @@ void highlightCursorCell(Ui& ui) {
   }
 }
 
-void restoreCursorCell(Ui& ui) {
-  Sheet& s = ui.sheet;
-  Console& con = ui.console;
-  con.setColour(7, 0);
-  if (firstTenEqual(s.cursorText(), ui.screen.cursorCellSnapshot)) {
-    drawCell(ui, s.cursorRow, s.cursorCol, false);
-  } else {
-    con.setColour(ui.screen.cursorCellColour, 0);
-    con.writeAt(screenRowOf(s, s.cursorRow), screenColOf(s, s.cursorCol), ui.screen.cursorCellSnapshot);
-  }
-}
-
 void restoreCursorHighlight(Ui& ui) {
   ui.console.setColour(15, ui.screen.headerBackground);
   markCursorHeaders(ui);
   restoreCursorCell(ui);
+}
+
+void blankRow(Console& con, int row) {
+  con.setColour(7, 0);
+  con.writeAt(row, 1, kBlankLine);
 }
 
 void showWait(Console& console) {

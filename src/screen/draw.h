@@ -16,12 +16,12 @@ void redrawCells(Ui& ui);
 // left of a changed cell runs on, or stops, as its neighbours now say.
 void redrawRowCells(Ui& ui, int row);
 void showStatusLine(Ui& ui);
-void markCursorHeaders(Ui& ui);
 void highlightCursorCell(Ui& ui);
-void restoreCursorCell(Ui& ui);
 // The cursor's column letter, row number and cell drawn without their
 // highlight.
 void restoreCursorHighlight(Ui& ui);
+// One screen row blank in 7 on 0, the colours it leaves set.
+void blankRow(Console& con, int row);
 // The busy indicator: " WAIT " blinking yellow on red at row 1, column 74;
 // it stays until the row is redrawn. Leaves the colour at 0 on 3.
 void showWait(Console& console);

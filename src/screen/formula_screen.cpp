@@ -1,5 +1,6 @@
 #include "screen/formula_screen.h"
 
+#include "screen/draw.h"
 #include "sheet/cell_names.h"
 #include "sheet/number_text.h"
 
@@ -11,18 +12,17 @@ constexpr std::size_t kProgressWidth = 79;
 
 // Row 1 is blanked first, so a long reason of an earlier error never shows
 // behind a later one; a reason too long for the row is cut at its end.
-void FormulaScreen::showOnRow1(const FormulaError& error) {
+void FormulaScreen::showOnRow1(const FormulaError& error, const std::string& message) {
   Console& con = ui_.console;
-  con.setColour(7, 0);
-  con.writeAt(1, 1, kBlankLine);
+  blankRow(con, 1);
   con.setColour(30, 4);
-  con.writeAt(1, formulaErrorColumn(error), formulaErrorText(error));
+  con.writeAt(1, formulaErrorColumn(error), message);
 }
 
 void FormulaScreen::formulaError(const FormulaError& error) {
   const std::string message = formulaErrorText(error);
   Console& con = ui_.console;
-  showOnRow1(error);
+  showOnRow1(error, message);
   con.setColour(14, 4);
   con.writeAt(3, 1, message);
   con.setColour(7, 0);
@@ -31,7 +31,7 @@ void FormulaScreen::formulaError(const FormulaError& error) {
 
 void FormulaScreen::evaluatorError(const FormulaError& error) {
   ui_.errorTone();
-  showOnRow1(error);
+  showOnRow1(error, formulaErrorText(error));
 }
 
 void FormulaScreen::bucketLengthUnavailable(const FormulaError& error) {
@@ -44,11 +44,6 @@ void FormulaScreen::iteration(float newValue, float oldValue, float tolerance) {
   con.locate(3, 1);
   con.printLine("v1=" + printedNumber(newValue) + " v2=" + printedNumber(oldValue) +
                 " Tolerance=" + printedNumber(tolerance));
-}
-
-bool FormulaScreen::stopRequested() {
-  const auto key = ui_.platform.pollKey();
-  return key && *key == keys::Esc;  // any other key is thrown away
 }
 
 void FormulaScreen::progress(int row, int col, const std::string& formula) {

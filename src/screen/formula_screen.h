@@ -18,11 +18,12 @@ class FormulaScreen : public FormulaDisplay {
   void bucketLengthUnavailable(const FormulaError& error) override;
   void iteration(float newValue, float oldValue, float tolerance) override;
   void tone(int hertz, int ticks) override { ui_.platform.tone(hertz, ticks); }
-  bool stopRequested() override;
+  bool stopRequested() override { return ui_.escPressed(); }
   void progress(int row, int col, const std::string& formula) override;
 
  private:
-  void showOnRow1(const FormulaError& error);
+  // `message` is formulaErrorText(error), which the caller may need too.
+  void showOnRow1(const FormulaError& error, const std::string& message);
 
   Ui& ui_;
   std::string progressLine_;  // kept, so a sweep does not allocate one per cell

@@ -34,6 +34,12 @@ struct Ui {
 
   // The standard question-and-error tone: 200 Hz for 2 clock ticks.
   void errorTone() { platform.tone(200, 2); }
+  // Esc polled during long work (recalculation, printing); any other key
+  // waiting is thrown away.
+  bool escPressed() {
+    const auto key = platform.pollKey();
+    return key && *key == keys::Esc;
+  }
 };
 
 }  // namespace tg

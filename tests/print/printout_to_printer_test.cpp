@@ -10,6 +10,7 @@
 #include "print/formula_listing.h"
 #include "print/print_test_support.h"
 #include "print/range_printout.h"
+#include "print/send_printout.h"
 
 namespace tg {
 namespace {
@@ -19,16 +20,11 @@ using testing::printedLines;
 using testing::rangeSettings;
 using Lines = std::vector<std::string>;
 
-// Sends `out`; `escBefore` says, per piece index, whether the poll found Esc.
+// Sends `out` as the menu does; `escBefore` says, per piece index, whether
+// the poll found Esc.
 void send(Printer& printer, const Printout& out, const std::function<bool(std::size_t)>& escBefore) {
-  PrinterJob job(printer);
-  job.sendCodes(out.setup);
-  job.send(out.opening);
-  for (std::size_t i = 0; i < out.pieces.size(); ++i) {
-    if (escBefore(i)) break;
-    job.send(out.pieces[i]);
-  }
-  job.finish();
+  std::size_t piece = 0;
+  sendPrintout(printer, out, [&] { return escBefore(piece++); });
 }
 
 class PrintoutToPrinter : public ::testing::Test {

@@ -1,0 +1,32 @@
+#include "input/row_message.h"
+
+#include "input/key_reader.h"
+#include "screen/draw.h"
+
+namespace tg {
+
+namespace {
+
+constexpr int kMessageRow = 3;
+
+void showOnMessageRow(Console& con, const std::string& message) {
+  con.setCursorVisible(false);
+  blankRow(con, kMessageRow);
+  con.setColour(14, 4);
+  con.writeAt(kMessageRow, 1, message);
+}
+
+}  // namespace
+
+KeyEvent showMessageUntilKey(Ui& ui, const std::string& message) {
+  showOnMessageRow(ui.console, message);
+  return waitForKey(ui);
+}
+
+KeyEvent showRefusal(Ui& ui, const std::string& message) {
+  showOnMessageRow(ui.console, message);
+  ui.errorTone();
+  return waitForKey(ui);
+}
+
+}  // namespace tg
