@@ -671,6 +671,17 @@ TEST_F(FileMenuTest, ADamagedFileKeepsWhatWasReadAndSaysSo) {
   EXPECT_EQ(s.sheet().text(1, 1), "read");
 }
 
+// The failed read leaves the File menu over an empty sheet; leaving the
+// menus must show the cursor cell as it is now, not the text it had.
+TEST_F(FileMenuTest, AFailedRetrieveLeavesNoOldTextAtTheCursor) {
+  dir.write("BAD.TG1", "just some notes\r\n");
+  Scenario& s = start();
+  s.type("hello").keys({"Enter", "/", "F", "R", "Enter"}).type("BAD.TG1").keys({"Enter", "Enter", "Esc", "Esc"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 0), kBlankCellText);
+  EXPECT_EQ(s.text(5, 3, 11), std::string(11, ' '));
+}
+
 // ---- The settings saved with a sheet
 
 // Graph A on A1..A5 and B1..B5, the order by rows, a print title.
