@@ -231,5 +231,17 @@ TEST(CommandLine, Texts) {
   EXPECT_EQ(batchUsageLine().rfind("       thermogrid --recalc FILE [--set CELL=TEXT]...", 0), 0u);
 }
 
+// --help names every format a batch run reads.
+TEST(CommandLine, HelpNamesEveryFormatTheBatchRunReads) {
+  const std::string text = helpText();
+  const std::size_t from = text.find("--recalc FILE   retrieve FILE (");
+  ASSERT_NE(from, std::string::npos);
+  const std::string formats = text.substr(from, text.find(')', from) - from);
+  for (const char* extension : {".TG1", ".WKS", ".WK1", ".WK2", ".PRN", ".CSV"}) {
+    SCOPED_TRACE(extension);
+    EXPECT_NE(formats.find(extension), std::string::npos) << formats;
+  }
+}
+
 }  // namespace
 }  // namespace tg
