@@ -80,12 +80,14 @@ struct BatchReader {
       b.saveName = std::string(value);
       return true;
     }
+    // As --save: a second picture of the same kind is refused rather than
+    // leaving the first one unwritten.
     if (name == "--picture" || name == "--fit-picture") {
-      if (!pictureFormatOf(value)) {
-        why = std::string(name) + " needs a file name ending in .png, .svg or .pdf";
-        return false;
-      }
-      (name == "--picture" ? b.pictureName : b.fitPictureName) = std::string(value);
+      std::string& picture = name == "--picture" ? b.pictureName : b.fitPictureName;
+      if (!pictureFormatOf(value)) why = std::string(name) + " needs a file name ending in .png, .svg or .pdf";
+      if (!picture.empty()) why = std::string(name) + " may be given once (it names the one picture drawn)";
+      if (!why.empty()) return false;
+      picture = std::string(value);
       return true;
     }
     if (name == "--print" && capitalised(value) == "SAVED") {
@@ -231,7 +233,7 @@ std::string helpText() {
          "  --csv RANGE     write the values of RANGE to standard output as CSV\n"
          "                  (--print and --csv may be repeated; RANGE is A0 or A0..C5)\n"
          "  --picture OUT   draw the sheet's graphs as Graph, View does, as a report\n"
-         "                  picture: OUT ending in .png, .svg or .pdf\n"
+         "                  picture: OUT ending in .png, .svg or .pdf; given once\n"
          "  --fit-picture OUT  the same for the curve fit's graph (Data, Graph)\n"
          "Exit status: 0 when every formula evaluated, 1 when a formula failed or values\n"
          "still changed after N sweeps (one line per cell on standard error), FILE's\n"

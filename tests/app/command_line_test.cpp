@@ -184,6 +184,8 @@ TEST(CommandLine, BatchMistakesAreRefusedWithAReason) {
       {{"--recalc", "a", "--save="}, "--save needs"},
       {{"--recalc", "a", "--save", "A.TG1", "--save", "B.PRN"}, "--save may be given once"},
       {{"--recalc", "a", "--save=A.TG1", "--save=A.TG1"}, "--save may be given once"},
+      {{"--recalc", "a", "--picture", "a.png", "--picture", "a.pdf"}, "--picture may be given once"},
+      {{"--recalc", "a", "--fit-picture=a.svg", "--fit-picture=b.svg"}, "--fit-picture may be given once"},
       {{"--recalc", "a", "--savex", "b"}, "unknown option"},
   };
   for (const auto& c : cases) {
