@@ -532,6 +532,17 @@ TEST_F(FileMenuTest, AWriteProtectedOrFullDiskKeepsTheOldFile) {
   }
 }
 
+// A file the program may not read: no access, not a write-protected disk.
+TEST_F(FileMenuTest, AFileThatMayNotBeReadIsNoAccess) {
+  dir.write("LOCKED.TG1", "the file");
+  Scenario& s = start();
+  s.program.files.currentDrive = "C:\\";
+  withFaults().failOn(FileOp::Open, 1, EACCES, true);
+  s.keys({"/", "F", "R", "Enter"}).type("LOCKED.TG1").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.row(3), (" DISK C:\\ PATH/FILE ERROR" + kPressAnyKey + kBlankLine).substr(0, 80));
+}
+
 // A run that ends on a message leaves the command unfinished, so each
 // stage starts a program of its own.
 TEST_F(FileMenuTest, DriveTakesALetterAndRefusesOneWithoutADirectory) {
