@@ -47,6 +47,11 @@ void SheetKeeper::sheetIsFile(const std::string& stepName, const std::string& fi
   }
 }
 
+void SheetKeeper::fileErased(const std::string& fileName) {
+  history_.forgetFile(fileName);
+  pending_ = true;  // the recovery file holds the sheet from now on
+}
+
 bool SheetKeeper::unsaved() const { return history_.unsaved(files_.currentFileName); }
 
 std::optional<StepTaken> SheetKeeper::undo() {

@@ -262,6 +262,32 @@ TEST_F(FileMenuTest, EraseDeletesTheNamedFileOnly) {
   EXPECT_TRUE(startsWith(s.row(1), kFileMenuLine));
 }
 
+// Erasing the sheet's own file leaves the sheet in no file: the mark and the
+// exit question say so, so that Y does not lose it without a word.
+TEST_F(FileMenuTest, ErasingTheSheetsOwnFileLeavesItUnsaved) {
+  Scenario& s = start();
+  s.type("5").keys({"Enter", "/", "F", "S"}).type("PLANT").keys({"Enter"});
+  s.run();
+  ASSERT_TRUE(dir.exists("PLANT.TG1"));
+  ASSERT_FALSE(s.program.keeper.unsaved());
+  s.keys({"/", "F", "E", "Enter"}).type("PLANT.TG1").keys({"Enter", "Esc", "Esc", "Shift-F10"});
+  s.run();
+  EXPECT_FALSE(dir.exists("PLANT.TG1"));
+  EXPECT_TRUE(s.program.keeper.unsaved());
+  EXPECT_NE(s.row(3).find("Changes not saved to PLANT.TG1"), std::string::npos) << s.row(3);
+}
+
+// Erasing another file leaves the sheet as saved as it was.
+TEST_F(FileMenuTest, ErasingAnotherFileLeavesTheSheetSaved) {
+  dir.write("OTHER.TG1", "x");
+  Scenario& s = start();
+  s.type("5").keys({"Enter", "/", "F", "S"}).type("PLANT").keys({"Enter"});
+  s.keys({"/", "F", "E", "Enter"}).type("OTHER.TG1").keys({"Enter", "Esc", "Esc"});
+  s.run();
+  EXPECT_FALSE(dir.exists("OTHER.TG1"));
+  EXPECT_FALSE(s.program.keeper.unsaved());
+}
+
 TEST_F(FileMenuTest, EraseDeletesInTheListedDirectory) {
   Scenario& s = start();
   dir.write("a/DROP.TG1", "");
