@@ -109,15 +109,18 @@ TEST_F(CaseTable, OneThreadOrManyGiveTheSameBytes) {
   const char* pressures[] = {"2400", "0", "1e-05", " 14.7 ", "3.2E3", "Throttle", "+B1*2", "-5", "800"};
   for (int i = 0; i < 400; ++i)
     file += std::to_string(400 + (i * 37) % 700) + "," + pressures[i % std::size(pressures)] + "\n";
-  const Result one = runCases(file, {"--jobs", "1"});
-  EXPECT_EQ(one.status, kBatchFormulaFailed);
-  EXPECT_EQ(linesOf(one.out).size(), 400u);
-  for (const char* jobs : {"2", "8", "13", "400"}) {
-    SCOPED_TRACE(jobs);
-    const Result many = runCases(file, {"--jobs", jobs});
-    EXPECT_EQ(many.status, one.status);
-    EXPECT_EQ(many.out, one.out);
-    EXPECT_EQ(many.err, one.err);
+  for (const char* steam : {"1969", "if97"}) {
+    SCOPED_TRACE(steam);
+    const Result one = runCases(file, {"--steam", steam, "--jobs", "1"});
+    EXPECT_EQ(one.status, kBatchFormulaFailed);
+    EXPECT_EQ(linesOf(one.out).size(), 400u);
+    for (const char* jobs : {"2", "8", "13", "400"}) {
+      SCOPED_TRACE(jobs);
+      const Result many = runCases(file, {"--steam", steam, "--jobs", jobs});
+      EXPECT_EQ(many.status, one.status);
+      EXPECT_EQ(many.out, one.out);
+      EXPECT_EQ(many.err, one.err);
+    }
   }
 }
 
