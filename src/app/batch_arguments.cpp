@@ -63,6 +63,18 @@ std::optional<int> wholeNumber(std::string_view value) {
   return number;
 }
 
+// A whole number of `what` from 1 to `most`, the value of `option`.
+std::optional<int> readCount(std::string_view value, std::string_view option, std::string_view what, int most,
+                             std::string& why) {
+  const std::optional<int> count = wholeNumber(value);
+  if (!count || *count < 1 || *count > most) {
+    why = std::string(option) + " needs a whole number of " + std::string(what) + " from 1 to " +
+          std::to_string(most) + ", not '" + std::string(value) + "'";
+    return std::nullopt;
+  }
+  return count;
+}
+
 // The corners of a well-shaped range text, read by the range prompts' own
 // reader; nothing for any other text.
 std::optional<RangeScan> scanGivenRange(const std::string& text) {
@@ -136,23 +148,11 @@ std::optional<RecalcOrder> readRecalcOrder(std::string_view value, std::string& 
 }
 
 std::optional<int> readPassLimit(std::string_view value, std::string& why) {
-  const std::optional<int> passes = wholeNumber(value);
-  if (!passes || *passes < 1 || *passes > kMaxPassLimit) {
-    why = "--passes needs a whole number of sweeps from 1 to " + std::to_string(kMaxPassLimit) + ", not '" +
-          std::string(value) + "'";
-    return std::nullopt;
-  }
-  return passes;
+  return readCount(value, "--passes", "sweeps", kMaxPassLimit, why);
 }
 
 std::optional<int> readJobCount(std::string_view value, std::string& why) {
-  const std::optional<int> jobs = wholeNumber(value);
-  if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {
-    why = "--jobs needs a whole number of threads from 1 to " + std::to_string(kMaxJobs) + ", not '" +
-          std::string(value) + "'";
-    return std::nullopt;
-  }
-  return jobs;
+  return readCount(value, "--jobs", "threads", kMaxJobs, why);
 }
 
 }  // namespace tg

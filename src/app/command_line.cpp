@@ -47,6 +47,15 @@ void setDrive(Options& options, std::pair<char, std::string> drive) {
   }
 }
 
+// A file name that may be given once, into `name`.
+bool readOnce(std::string_view value, std::string& name, const char* missing, const char* again, std::string& why) {
+  if (value.empty()) why = missing;
+  if (!name.empty()) why = again;
+  if (!why.empty()) return false;
+  name = std::string(value);
+  return true;
+}
+
 // The options that only the batch run takes; the first one given is named
 // when --recalc is missing.
 struct BatchReader {
@@ -73,20 +82,12 @@ struct BatchReader {
     }
     // One sheet, one file: a second --save is refused rather than
     // silently winning over the first.
-    if (name == "--save") {
-      if (value.empty()) why = "--save needs a file name";
-      if (!b.saveName.empty()) why = "--save may be given once (it names the one file the sheet is saved to)";
-      if (!why.empty()) return false;
-      b.saveName = std::string(value);
-      return true;
-    }
-    if (name == "--cases") {
-      if (value.empty()) why = "--cases needs a FILE, or - for standard input";
-      if (!b.casesFile.empty()) why = "only one --cases FILE may be given";
-      if (!why.empty()) return false;
-      b.casesFile = std::string(value);
-      return true;
-    }
+    if (name == "--save")
+      return readOnce(value, b.saveName, "--save needs a file name",
+                      "--save may be given once (it names the one file the sheet is saved to)", why);
+    if (name == "--cases")
+      return readOnce(value, b.casesFile, "--cases needs a FILE, or - for standard input",
+                      "only one --cases FILE may be given", why);
     if (name == "--jobs") {
       auto jobs = readJobCount(value, why);
       if (jobs) b.jobs = *jobs;
