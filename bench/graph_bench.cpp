@@ -11,9 +11,9 @@
 
 #include "graph/render_graph.h"
 #include "graph/report_chart.h"
-#include "platform/graphics/braille.h"
+#include "platform/devices/braille.h"
+#include "platform/devices/sixel.h"
 #include "platform/graphics/report_picture.h"
-#include "platform/graphics/sixel.h"
 
 namespace tg {
 namespace {

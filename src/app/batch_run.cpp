@@ -72,6 +72,8 @@ std::optional<std::string> save(FileService& files, const std::string& given, Sh
   return std::nullopt;
 }
 
+constexpr std::string_view kRecordEnd = "\r\n";
+
 // Print, Go's layout of the range: the cells' lines alone, without the
 // title lines or setup codes, and without the paper-width question.
 std::string printedRange(const Sheet& sheet, const PrintSettings& range) {
@@ -95,15 +97,32 @@ PrintSettings printRangeOf(const CellBlock& block) {
   return range;
 }
 
+// The cells an output covers: its own range, or for --print SAVED the print
+// range saved with the sheet.
+CellBlock outputBlock(const BatchRecords& r, const BatchOutput& output) {
+  if (!output.savedRange) return output.block;
+  return {r.print.printFirstRow, r.print.printFirstCol, r.print.printLastRow, r.print.printLastCol};
+}
+
+// One sheet row of an output. The cells' bytes come out as the screen shows
+// them, control bytes as their glyphs (a cell's ESC or BEL never reaches the
+// terminal or file that reads the output); only the row's end is a line end.
+std::string outputRow(const Sheet& sheet, BatchOutput::Kind kind, CellBlock cells, int row) {
+  cells.firstRow = cells.lastRow = row;
+  std::string text =
+      kind == BatchOutput::Kind::Csv ? formatCsvValues(sheet, cells) : printedRange(sheet, printRangeOf(cells));
+  if (!text.ends_with(kRecordEnd)) return utf8AsShown(text);
+  text.resize(text.size() - kRecordEnd.size());
+  return utf8AsShown(text) + std::string(kRecordEnd);
+}
+
 std::string outputText(const BatchRecords& r, const std::vector<BatchOutput>& outputs) {
   std::string text;
   for (const BatchOutput& output : outputs) {
-    if (output.kind == BatchOutput::Kind::Csv)
-      text += formatCsvValues(r.sheet, output.block);
-    else
-      text += printedRange(r.sheet, output.savedRange ? r.print : printRangeOf(output.block));
+    const CellBlock block = outputBlock(r, output);
+    for (int row = block.firstRow; row <= block.lastRow; ++row) text += outputRow(r.sheet, output.kind, block, row);
   }
-  return utf8FromCp437(text);
+  return text;
 }
 
 // A picture's drawing, or what View or the fit's Graph would say instead.

@@ -17,7 +17,7 @@
 #include "help/help_state.h"
 #include "platform/file_service.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "platform/devices/printer.h"
 #include "print/print_settings.h"
 #include "screen/formula_screen.h"
 #include "sheet/sheet.h"

@@ -130,6 +130,9 @@ int startUp(Program& p) {
     if (p.options.steam) p.sheet.steamFormulation = *p.options.steam;
     mainLoop(p);
   } catch (const ProgramExit& exit) {
+    // A signal's way out goes on to main, which dies of it once the
+    // terminal is back; the sheet is still here until then.
+    if (exit.signal != 0) throw;
     return exit.status;
   }
   return 0;

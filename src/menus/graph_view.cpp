@@ -8,8 +8,8 @@
 #include "input/key_reader.h"
 #include "menus/disk_errors.h"
 #include "platform/failure.h"
+#include "platform/devices/graph_file.h"
 #include "platform/graphics/chart_screen.h"
-#include "platform/graphics/graph_file.h"
 #include "platform/graphics/report_picture.h"
 
 namespace tg {

@@ -196,7 +196,7 @@ MenuResult listFormulas(PrintCommand& c) {
 }
 
 MenuResult ejectPage(PrintCommand& c) {
-  PrinterJob job(c.printer);
+  PrinterJob job(c.printer, [&] { return c.ui.escPressed(); });
   job.send(ejectPageBytes());
   job.finish();
   return MenuResult::ShowMenuAgain;

@@ -9,7 +9,7 @@
 #include "files/sheet_settings.h"
 #include "input/menu_choice.h"
 #include "platform/file_service.h"
-#include "platform/printer.h"
+#include "platform/devices/printer.h"
 #include "print/print_settings.h"
 #include "ui/ui.h"
 

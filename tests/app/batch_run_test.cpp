@@ -530,6 +530,30 @@ TEST_F(BatchRun, OutputsComeInTheOrderGiven) {
   EXPECT_EQ(r.out, "6\r\n     Total\r\n2,3\r\n");
 }
 
+// A cell's control bytes come out as the screen shows them (code page 437
+// glyphs in UTF-8), never raw: a label holding a terminal's title escape
+// cannot retitle or drive the terminal that shows the output, and a tab
+// in a cell moves no column.
+TEST_F(BatchRun, ControlBytesOfACellComeOutAsTheScreenShowsThem) {
+  writeSheet("ESC.TG1", {{"A0", "\x1B]2;PWNED\x07"}, {"B0", "a\tb"}, {"C0", "5"}});
+  const std::string escape = "\xE2\x86\x90]2;PWNED\xE2\x80\xA2";  // the arrow and the bullet
+  const std::string tab = "\xE2\x97\x8B";  // a circle
+  struct Case {
+    const char* option;
+    std::string out;
+  } cases[] = {
+      {"--csv", escape + ",a" + tab + "b,5\r\n"},
+      {"--print", escape + "        a" + tab + "b       5.00 \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    const Result r = run({"--recalc", path("ESC.TG1"), c.option, "A0..C0"});
+    EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.out.find_first_of("\x1B\x07\t"), std::string::npos);
+  }
+}
+
 // A stream that takes nothing, as standard output on a full disk.
 class RefusingBuffer : public std::streambuf {
  protected:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "fuzz/fuzz_checks.h"
 #include "sheet/sheet.h"
 
 namespace tg::fuzz {
@@ -11,7 +12,7 @@ namespace tg::fuzz {
 // A text only, with no line end or NUL; no formula, the default attribute.
 inline bool heldAsText(const Sheet& s, int r, int c) {
   const std::string& text = s.cellText[r][c];
-  return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos && s.cellFormula[r][c].empty() &&
+  return !holdsLineBreakOrNul(text) && s.cellFormula[r][c].empty() &&
          s.cellAttr[r][c] == kDefaultAttr;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -14,9 +15,11 @@
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "formula/block_sheet.h"
+#include "files/file_names.h"
 #include "files/native_file.h"
 #include "files/recovery_file.h"
 #include "files/temp_dir.h"
+#include "platform/file_service.h"
 #include "formula/cell_evaluation.h"
 #include "sheet/number_text.h"
 #include "support/formula_fixture.h"
@@ -864,6 +867,25 @@ TEST_F(GraphExamples, TheRefusalsTheHelpQuotes) {
   }
 }
 
+// The File section's examples of Lotus-File and of a drive's root, as the
+// program works them out.
+TEST(HelpExamples, LotusFileAndTheDrivesRootOfTheFilesSection) {
+  // The help's lines joined, each run of blanks and line ends one blank.
+  const std::string text = std::regex_replace(helpDoc(), std::regex("\\s+"), " ");
+  std::smatch lotus;
+  ASSERT_TRUE(std::regex_search(text, lotus, std::regex(R"(Lotus-File on (\S+) writes (\S+), and a name without extension, such as (\w+), gets \.WK1 added)")));
+  EXPECT_EQ(lotusSaveName(lotus[1]), lotus[2].str());
+  EXPECT_EQ(lotusSaveName(lotus[3]), lotus[3].str() + ".WK1");
+
+  std::smatch root;
+  ASSERT_TRUE(std::regex_search(text, root, std::regex(R"(--drive A=DIR the name (\S+) is (\S+) in DIR)")));
+  TempDir dir;
+  std::filesystem::create_directory(dir / "a");
+  FileService files(std::make_unique<PosixFileSystem>(), {{'A', (dir / "a").string()}});
+  files.replaceFile(root[1], "saved");
+  EXPECT_EQ(files.readFile(root[2]), "saved");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"a"});
+}
 
 // Section 15's h-s chart: the reheat unit's expansion lines typed in as
 // the example says, M and P in the view; and the sheet and picture of

@@ -143,6 +143,24 @@ TEST_F(FileMenuTest, SavingTheSameNameAsksFirst) {
   EXPECT_EQ(dir.read("X.WK1").substr(0, 6), std::string("\0\0\x02\0\x04\x04", 6));
 }
 
+// A directory with a dot in its name (~/.config, /home/j.smith) is no
+// extension: Lotus-File writes beside the sheet, and a file two
+// directories up is left alone.
+TEST_F(FileMenuTest, LotusFileWritesBesideTheSheetWhateverDotsItsDirectoriesHold) {
+  dir.write("w.dots/sub/A.TG1", "");
+  dir.write("W.WK1", "someone else's");
+  Scenario& s = start();
+  fillSheet(s);
+  s.keys({"/", "F", "S"}).type("W.DOTS\\SUB\\A.TG1").keys({"Enter"});
+  s.run();
+  s.keys({"/", "F", "S", "Enter", "L"});
+  s.run();
+  EXPECT_EQ(s.program.files.currentFileName, "W.DOTS\\SUB\\A.WK1");
+  ASSERT_TRUE(dir.exists("w.dots/sub/A.WK1"));
+  EXPECT_EQ(dir.read("w.dots/sub/A.WK1").substr(0, 6), std::string("\0\0\x02\0\x04\x04", 6));
+  EXPECT_EQ(dir.read("W.WK1"), "someone else's");
+}
+
 TEST_F(FileMenuTest, RetrievingAMissingFileStartsANewSheetOfThatName) {
   Scenario& s = start();
   dir.write("OLD.TG1", "");

@@ -13,6 +13,7 @@
 #include "graph/render_graph.h"
 #include "graph/report_chart.h"
 #include "support/scenario.h"
+#include "support/unprivileged.h"
 
 namespace tg::testing {
 namespace {
@@ -103,13 +104,19 @@ TEST_F(GraphView, TheNoteOnUnequalRangesAndThePicturesNoteShareRow24) {
   }
 }
 
+// Root writes into a read-only directory: run as root, the chart is viewed
+// as an ordinary user.
 TEST_F(GraphView, APictureThatCannotBeKeptSaysWhy) {
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  using std::filesystem::perms;
+  std::filesystem::permissions(dir.path(), perms::owner_read | perms::owner_exec | perms::others_read |
+                                               perms::others_exec);
   s.keys({"p", "Esc"});
-  viewChart(s.program.ui, chart, *s.program.fileService, s.program.files);
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only directory";
-  EXPECT_EQ(note(), " Picture not kept: ");
+  const auto view = [&] {
+    viewChart(s.program.ui, chart, *s.program.fileService, s.program.files);
+    return chartText(24, 9, 43) == " Picture not kept:  DISK  WRITE PROTECTED  " ? 0 : 1;
+  };
+  EXPECT_EQ(runningAsRoot() ? runUnprivileged(view) : view(), 0);
+  std::filesystem::permissions(dir.path(), perms::owner_all);
 }
 
 // M: the saturation line and the isobars behind the line, a note naming

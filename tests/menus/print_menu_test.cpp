@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -420,6 +423,24 @@ TEST_F(PrintMenuTest, PrinterFailuresNameTheDestinationAndTheReason) {
     EXPECT_TRUE(startsWith(s.row(1), kPrintMenuLine));
     EXPECT_EQ(s.text(3, 1, 49), std::string(49, ' '));
   }
+}
+
+// A printer that takes nothing: Esc stops it at once (not after the 30
+// seconds the printer may take), the command is ended, and the failure
+// waits for a key of its own, the Esc being spent.
+TEST_F(PrintMenuTest, EscStopsAStalledPrinterAndTheFailureWaitsForAFreshKey) {
+  Scenario& s = start("|sleep 1000");
+  s.sheet().text(0, 0) = "     Steam";
+  setRange(0, 0, 0, 0);
+  s.keys({"/", "P", "G"});
+  s.platform.pushPolledKey(keys::Esc, 5);  // after the piece, while the command does not end
+  const auto started = std::chrono::steady_clock::now();
+  s.run();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_EQ(s.row(2), ("  PRINTING FAILED." + kPressAnyKey + kBlankLine).substr(0, 80));
+  EXPECT_EQ(s.row(3), ("Printer |sleep 1000: stopped by Esc; the command was ended" + kBlankLine).substr(0, 80));
+  // The script ran out at the message: it waits.
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);  // no command left running
 }
 
 // ---- PRN-File ----

@@ -1,4 +1,4 @@
-#include "platform/graphics/picture.h"
+#include "platform/devices/picture.h"
 
 #include "platform/graphics/font8x8.h"
 

@@ -1,10 +1,10 @@
 // Keeping graph pictures on disk: the next free number n of GRAPH1, GRAPH2,
 // ... in a directory, its files side by side (GRAPHn.PNG and GRAPHn.SVG),
-// so that no run ever replaces a file, its own or another's. Each name is
-// first created empty and exclusively, which claims it; the picture is then
-// written whole to a temporary file beside it, synced, and renamed onto
-// the claimed name, so that no name ever holds a part of a picture. The
-// bytes come from report_picture.h.
+// so that no run ever replaces a file, its own or another's, and no kill
+// leaves a part of a picture. Each picture takes the temporary-file road of
+// saves: written whole and synced beside, then renamed onto a name that no
+// file bears (a rename that replaces nothing). The bytes come from
+// graphics/report_picture.h.
 #pragma once
 
 #include <span>

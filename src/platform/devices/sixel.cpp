@@ -1,8 +1,8 @@
-#include "platform/graphics/sixel.h"
+#include "platform/devices/sixel.h"
 
 #include <array>
 
-#include "platform/graphics/picture.h"
+#include "platform/devices/picture.h"
 
 namespace tg {
 

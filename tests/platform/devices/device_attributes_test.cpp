@@ -1,5 +1,5 @@
 // Reading the terminal's device-attributes answer for sixel support.
-#include "platform/graphics/device_attributes.h"
+#include "platform/devices/device_attributes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,13 @@
 //
 // Each print command is one job: startJob opens the destination (starts the
 // command) at the beginning of Go, Eject-page or Formulas, finishJob at its
-// end (also after Esc) sends the rest, closes it and checks that all of it
-// was taken (the command's exit status). A printout never disappears
+// end sends the rest, closes it and checks that all of it was taken (the
+// command's exit status); stopJob ends it after Esc. A printout never disappears
 // silently: no printer, a destination that cannot be opened or written, a
 // command that cannot start, stalls, stops reading or ends with a non-zero
 // status all fail with a PrinterFailure whose text names the destination
-// and the reason, for row 3. What the printout holds is print/'s job.
+// and the reason, for row 3. The destinations themselves are the ports of
+// printer_ports.h; what the printout holds is print/'s job.
 #pragma once
 
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/devices/printer_ports.h"
 #include "platform/failure.h"
 
 namespace tg {
@@ -40,8 +42,6 @@ inline constexpr std::chrono::milliseconds kPrinterWait{30000};
 
 class Printer {
  public:
-  class Port;
-
   // `destination` as given to --printer; empty: the default. A relative
   // file name is taken from the current directory now, so that a later
   // Path does not move the printouts. `wait` bounds how long a destination
@@ -58,13 +58,18 @@ class Printer {
   void setLineWidth(int width);
   int lineWidth() const { return lineWidth_; }
 
-  void startJob();
+  // `stop` is asked while the destination takes nothing (printer_ports.h):
+  // a yes stops the job at once and fails.
+  void startJob(PrinterStop stop = {});
   // Sends raw bytes (startJob first). A failure ends the job.
   void send(std::string_view bytes);
   // Sends printer commands (the setup codes): they take no room on the
   // line, so they never make it wrap.
   void sendCodes(std::string_view bytes);
   void finishJob();
+  // Esc between two pieces: the job ends with what was sent; a command
+  // that does not end at once is stopped, which fails.
+  void stopJob();
   // Ends an open job without checking it and without failing.
   void abandonJob() noexcept;
   bool jobOpen() const { return port_ != nullptr; }
@@ -78,14 +83,16 @@ class Printer {
   std::chrono::milliseconds wait_;
   int lineWidth_ = 80;
   int column_ = 0;  // characters on the current line
-  std::unique_ptr<Port> port_;
+  std::unique_ptr<PrinterPort> port_;
 };
 
 // One job on a printer: started on construction, ended unchecked on
 // destruction unless finish() ran, so an exception cannot leave it open.
 class PrinterJob {
  public:
-  explicit PrinterJob(Printer& printer) : printer_(printer) { printer_.startJob(); }
+  explicit PrinterJob(Printer& printer, PrinterStop stop = {}) : printer_(printer) {
+    printer_.startJob(std::move(stop));
+  }
   ~PrinterJob() { printer_.abandonJob(); }
   PrinterJob(const PrinterJob&) = delete;
   PrinterJob& operator=(const PrinterJob&) = delete;
@@ -93,6 +100,7 @@ class PrinterJob {
   void send(std::string_view bytes) { printer_.send(bytes); }
   void sendCodes(std::string_view bytes) { printer_.sendCodes(bytes); }
   void finish() { printer_.finishJob(); }
+  void stop() { printer_.stopJob(); }
 
  private:
   Printer& printer_;

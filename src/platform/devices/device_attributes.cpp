@@ -1,4 +1,4 @@
-#include "platform/graphics/device_attributes.h"
+#include "platform/devices/device_attributes.h"
 
 #include <algorithm>
 

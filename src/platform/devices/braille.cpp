@@ -1,4 +1,4 @@
-#include "platform/graphics/braille.h"
+#include "platform/devices/braille.h"
 
 #include "platform/cp437.h"
 

@@ -1,6 +1,6 @@
 // The braille view of the graphics screen: which dot a pixel sets, text
 // before dots, and the bytes a frame costs.
-#include "platform/graphics/braille.h"
+#include "platform/devices/braille.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 // Keeping graph pictures: the next free number of GRAPHn, its PNG and SVG
 // side by side, never a file replaced, and every failure leaving no part
 // of a picture and no temporary file behind.
-#include "platform/graphics/graph_file.h"
+#include "platform/devices/graph_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
@@ -62,8 +64,9 @@ TEST_F(GraphFileTest, APictureAndItsSvgShareTheFirstNumberFreeForBoth) {
 }
 
 // A file that appears after the listing (another run keeping its graph)
-// is not replaced either: the exclusive creation fails and the next number
-// is taken; a name already claimed for the number is given up again.
+// is not replaced either: the rename that replaces nothing fails and the
+// next number is taken; a name already given for the number is given up
+// again.
 TEST_F(GraphFileTest, AFileMadeMeanwhileIsSkipped) {
   struct UnlistedDirectory : PosixFileSystem {
     std::vector<DirectoryEntry> listDirectory(const std::string&) override { return {}; }
@@ -158,6 +161,41 @@ TEST_F(GraphFileTest, KeepingAPairNeverLeavesAPartOfOne) {
         ASSERT_LT(n, 12);
       }
     }
+  }
+}
+
+// Keeping a pair killed at its every call, in a forked child, until one
+// runs to the end: no GRAPHn file is ever a part of a picture (nor an empty
+// one), and the next picture clears away the temporary files a killed one
+// left.
+TEST_F(GraphFileTest, AKillNeverLeavesAPartOfAPicture) {
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(::testing::Message() << "killed at call " << n);
+    testing::TempDir dir;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      FaultyFileSystem faulty(std::make_unique<PosixFileSystem>());
+      faulty.killAt(n);
+      keepPair(faulty, dir.str());
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSIGNALED(status)) {
+      EXPECT_EQ(dir.names(), (std::vector<std::string>{"GRAPH1.PNG", "GRAPH1.SVG"}));
+      break;
+    }
+    for (const std::string& name : dir.names()) {
+      if (name.ends_with(".PNG")) {
+        EXPECT_EQ(dir.read(name), bytes_) << name;
+      }
+      if (name.ends_with(".SVG")) {
+        EXPECT_EQ(dir.read(name), svg_) << name;
+      }
+    }
+    keepPair(files_, dir.str());
+    for (const std::string& name : dir.names()) EXPECT_TRUE(name.starts_with("GRAPH")) << name;
+    ASSERT_LT(n, 40);
   }
 }
 

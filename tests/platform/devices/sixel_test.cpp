@@ -1,6 +1,6 @@
 // The sixel picture, decoded back to pixels here and compared with the
 // screen as seen: each pixel row twice, the text drawn in.
-#include "platform/graphics/sixel.h"
+#include "platform/devices/sixel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/picture.h"
+#include "platform/devices/picture.h"
 
 namespace tg {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/devices/printer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,21 +10,19 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "files/temp_dir.h"
+#include "support/failure_checks.h"
+#include "print/send_printout.h"
 
 namespace tg {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::CurrentDirectoryGuard;
+using testing::openDescriptors;
 using testing::TempDir;
-
-int openDescriptors() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
-  return n;
-}
 
 // No child left running or unwaited for.
 bool noChildren() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
@@ -247,6 +245,168 @@ TEST_F(PrinterTest, StalledCommandTimesOutAndIsStopped) {
     EXPECT_EQ(result.number, failures::kDeviceTimeout);
     EXPECT_EQ(result.reason,
               "Printer |cat > /dev/null; sleep 30: the command did not end within 0.200 seconds after the printout");
+  }
+  EXPECT_TRUE(noChildren());
+}
+
+// ---- Error output ----
+
+TEST(CommandErrors, KeepsTheFirst64KilobytesAndShowsTheFirstLines) {
+  CommandErrors errors;
+  errors.take("lp: printer \"plant\" is not ready\n\n  \tretry later  \n");
+  for (int i = 0; i < 100; ++i) errors.take(std::string(4096, '\0'));
+  EXPECT_EQ(errors.keptBytes(), CommandErrors::kKept);
+  EXPECT_EQ(errors.firstLines(), " (lp: printer \"plant\" is not ready; retry later)");
+  CommandErrors none;
+  none.take("\n \n");
+  EXPECT_EQ(none.firstLines(), "");
+  CommandErrors wordy;
+  wordy.take(std::string(300, 'w') + "\nnever shown\n");
+  EXPECT_EQ(wordy.firstLines(), " (" + std::string(97, 'w') + "...)");
+}
+
+// A command that floods its error output costs no memory and does not
+// stall the printout; its first lines still explain a failure.
+TEST_F(PrinterTest, ACommandsFloodOfErrorOutputIsReadAndDropped) {
+  // The flood goes through whole (its writes wait as on any pipe), then the
+  // printout.
+  Printer flooding("|head -c 300000000 /dev/zero >&2 && cat > '" + path("spool.txt") + "'");
+  EXPECT_EQ(runJob(flooding, "printout\r\n").number, 0);
+  EXPECT_EQ(dir.read("spool.txt"), "printout\r\n");
+  // Only the start is kept: what comes after it is never shown.
+  Printer failing("|echo first >&2; head -c 10000000 /dev/zero >&2; echo second >&2; exit 2");
+  const JobResult result = runJob(failing, "x");
+  EXPECT_EQ(result.reason, "Printer " + failing.destination() + ": the command ended with status 2 (first)");
+  EXPECT_TRUE(noChildren());
+}
+
+// ---- Esc and signals while the destination takes nothing ----
+
+// The time from the moment the stop question first says yes to the
+// moment the job's failure arrives.
+struct StoppedJob {
+  JobResult result;
+  std::chrono::milliseconds afterStop{0};
+};
+
+// Runs a job of `bytes` on `printer` whose stop question says yes from
+// `after` on.
+StoppedJob stoppedJob(Printer& printer, const std::string& bytes, std::chrono::milliseconds after) {
+  using Clock = std::chrono::steady_clock;
+  const auto yesFrom = Clock::now() + after;
+  std::optional<Clock::time_point> saidYes;
+  const PrinterStop stop = [&] {
+    if (Clock::now() < yesFrom) return false;
+    if (!saidYes) saidYes = Clock::now();
+    return true;
+  };
+  StoppedJob out;
+  try {
+    PrinterJob job(printer, stop);
+    job.send(bytes);
+    job.finish();
+  } catch (const PrinterFailure& f) {
+    out.result = {f.number(), f.what()};
+  }
+  if (saidYes) out.afterStop = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *saidYes);
+  return out;
+}
+
+TEST_F(PrinterTest, EscWhileTheDestinationTakesNothingStopsItAtOnce) {
+  struct Case {
+    const char* what;
+    std::string destination;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {
+      {"a command that reads nothing", "|sleep 1000", std::string(1 << 20, 'x'),
+       "Printer |sleep 1000: stopped by Esc; the command was ended"},
+      {"a command that does not end", "|cat > /dev/null; sleep 1000", "short",
+       "Printer |cat > /dev/null; sleep 1000: stopped by Esc; the command was ended"},
+      {"a FIFO nobody reads", path("fifo"), std::string(1 << 20, 'x'),
+       "Printer " + path("fifo") + ": stopped by Esc before it took the printout"},
+  };
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  const int reader = ::open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);  // there, but never reading
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Printer printer(c.destination);
+    const StoppedJob stopped = stoppedJob(printer, c.bytes, 200ms);
+    EXPECT_EQ(stopped.result.number, failures::kDeviceFault);
+    EXPECT_EQ(stopped.result.reason, c.reason);
+    EXPECT_LT(stopped.afterStop, 100ms);
+    EXPECT_FALSE(printer.jobOpen());
+  }
+  ::close(reader);
+  EXPECT_TRUE(noChildren());
+}
+
+// Esc between two pieces: a command that ends with its input goes on
+// unharmed; one that does not is stopped at once, and says so.
+TEST_F(PrinterTest, EscBetweenPiecesStopsACommandThatWouldNotEnd) {
+  Printout out;
+  out.pieces = {"first ", "second"};
+  const auto escBeforeSecond = [](int& polls) { return [&polls] { return ++polls == 2; }; };
+  int polls = 0;
+  Printer ending("|cat > '" + path("partial.txt") + "'");
+  EXPECT_FALSE(sendPrintout(ending, out, escBeforeSecond(polls)));
+  EXPECT_EQ(dir.read("partial.txt"), "first ");
+
+  polls = 0;
+  Printer stalled("|exec sleep 1000");
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    sendPrintout(stalled, out, escBeforeSecond(polls));
+    ADD_FAILURE() << "no failure";
+  } catch (const PrinterFailure& f) {
+    EXPECT_EQ(std::string(f.what()), "Printer |exec sleep 1000: stopped by Esc; the command was ended");
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+  EXPECT_TRUE(noChildren());
+}
+
+// A stop question that throws (on the terminal: a signal that ends the
+// program) stops the command before the exception goes on.
+TEST_F(PrinterTest, ASignalWhileWaitingStopsTheCommandAndGoesOn) {
+  struct SignalExit {};
+  struct Case {
+    const char* destination;
+    std::size_t bytes;
+  } cases[] = {
+      {"|sleep 1000", 1 << 20},                       // while sending
+      {"|cat > /dev/null; exec sleep 1000", 10},  // while waiting for the end
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    Printer printer(c.destination);
+    int polls = 0;
+    try {
+      PrinterJob job(printer, [&]() -> bool {
+        if (++polls == 3) throw SignalExit{};
+        return false;
+      });
+      job.send(std::string(c.bytes, 'x'));
+      job.finish();
+      ADD_FAILURE() << "no exit";
+    } catch (const SignalExit&) {
+    }
+    EXPECT_FALSE(printer.jobOpen());
+    EXPECT_TRUE(noChildren());
+  }
+}
+
+// What a signal handler calls on the program's way out: every running
+// printer command is stopped with its group.
+TEST_F(PrinterTest, RunningCommandsCanBeStoppedFromASignalHandler) {
+  Printer printer("|sleep 1000 & exec sleep 1000");
+  PrinterJob job(printer);
+  job.send("x");
+  stopPrinterCommandsNow();
+  try {
+    job.finish();
+    ADD_FAILURE() << "no failure";
+  } catch (const PrinterFailure& f) {
+    EXPECT_EQ(std::string(f.what()), "Printer |sleep 1000 & exec sleep 1000: the command was stopped by signal 9");
   }
   EXPECT_TRUE(noChildren());
 }

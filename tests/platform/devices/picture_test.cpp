@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/graphics/font8x8.h"
-#include "platform/graphics/picture.h"
+#include "platform/devices/picture.h"
 
 namespace tg {
 namespace {
