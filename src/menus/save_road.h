@@ -2,7 +2,8 @@
 // Print PRN-File, and any format File Save takes): a file of the target's
 // name that exists and is not the sheet's own is never replaced without the
 // question of Save, "Cancel  Replace  Lotus-File  for " and the name; then
-// the write by format, and the sheet is known as saved there.
+// the write by format, and the sheet is known as saved there when the format
+// is the worksheet's own (the others keep only what cells show).
 #pragma once
 
 #include <string>

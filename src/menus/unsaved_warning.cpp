@@ -1,5 +1,6 @@
 #include "menus/unsaved_warning.h"
 
+#include "files/file_names.h"
 #include "input/row_message.h"
 #include "ui/colours.h"
 
@@ -7,7 +8,10 @@ namespace tg {
 
 std::string unsavedChangesLine(const std::string& fileName) {
   if (fileName.empty()) return " Changes not saved: the sheet has no file yet ";
-  const std::string start = " Changes not saved to ";
+  // A print, CSV, Lotus or XLSX file of the sheet's name holds its values
+  // at most, never its formulas and settings.
+  const std::string start =
+      formatOfName(fileName) == FileFormat::Native ? " Changes not saved to " : " Not saved as a worksheet: ";
   return start + shortenedFromLeft(fileName, kNoteWidth - start.size() - 1) + " ";
 }
 

@@ -288,6 +288,27 @@ TEST_F(FileMenuTest, ErasingAnotherFileLeavesTheSheetSaved) {
   EXPECT_FALSE(s.program.keeper.unsaved());
 }
 
+// A save that keeps only what cells show (CSV here; print, Lotus and XLSX
+// files alike) leaves the formulas unsaved, and the exit question says so;
+// a worksheet save then clears the mark.
+TEST_F(FileMenuTest, AValuesOnlySaveLeavesTheSheetUnsaved) {
+  Scenario& s = start();
+  s.type("+2*3").keys({"Enter", "/", "F", "S"}).type("PLANT.CSV").keys({"Enter"});
+  s.run();
+  ASSERT_TRUE(dir.exists("PLANT.CSV"));
+  EXPECT_TRUE(s.program.keeper.unsaved());
+  s.program.files.enteredFileName.clear();
+  s.keys({"/", "F", "S"}).type("PLANT").keys({"Enter"});
+  s.run();
+  ASSERT_TRUE(dir.exists("PLANT.TG1"));
+  EXPECT_FALSE(s.program.keeper.unsaved());
+  s.program.files.enteredFileName.clear();
+  s.keys({"/", "F", "S"}).type("PLANT.CSV").keys({"Enter", "R", "Shift-F10"});
+  s.run();
+  EXPECT_TRUE(s.program.keeper.unsaved());
+  EXPECT_EQ(s.row(3).substr(0, 38), " Not saved as a worksheet: PLANT.CSV  ");
+}
+
 TEST_F(FileMenuTest, EraseDeletesInTheListedDirectory) {
   Scenario& s = start();
   dir.write("a/DROP.TG1", "");
