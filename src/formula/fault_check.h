@@ -5,6 +5,7 @@
 // "Evaluation error" (cell_evaluation.cpp). No NaN or infinity gets past.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -27,6 +28,15 @@ class FormulaTooLong : public EvaluationFault {
 // A result rounded to single precision; NaN, infinity and overflow of the
 // single range are faults.
 float checkedSingle(double value);
+// The same check without the throw, for the compiled formulas' run
+// (compiled_formula.h), which gives up rather than fault: false where
+// checkedSingle would throw, `out` untouched.
+inline bool roundedToSingle(double value, float& out) {
+  const float single = static_cast<float>(value);
+  if (!std::isfinite(value) || !std::isfinite(single)) return false;
+  out = single;
+  return true;
+}
 
 // A rounded row or column number as a 16-bit whole number; overflow is a fault.
 std::int16_t checkedInt16(double wholeNumber);
