@@ -75,15 +75,16 @@ void computeFormula(FormulaEngine& e) {
   }
 }
 
-// The value as the cell's text, and the colours its @COLORs gave.
+// The value as the cell's text, and the colours its @COLORs gave. A cell
+// that already shows this very result keeps its text.
 EvaluationOutcome storeValue(FormulaEngine& e, float value) {
   FormulaState& f = e.formula;
   f.operandSlots[1] = value;
-  std::string& cellText = e.sheet.text(f.evalRow, f.evalCol);
-  FormulaCellText text = formulaCellText(value);
-  if (cellText != text.text) {
+  if (!f.cache.showsResult(e.sheet, f.evalRow, f.evalCol, value)) {
+    std::string& cellText = e.sheet.text(f.evalRow, f.evalCol);
+    FormulaCellText text = formulaCellText(value);
     cellText = std::move(text.text);
-    f.cache.valueWritten(f.evalRow, f.evalCol, cellText, text.value);
+    f.cache.resultWritten(f.evalRow, f.evalCol, cellText, text.value, value);
   }
   applyPendingColours(e);
   return EvaluationOutcome::Stored;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fit/curve_value.h"
-#include "formula/evaluator.h"
+#include "formula/reduction_step.h"
 #include "formula/fault_check.h"
 #include "formula/formula_values.h"
 #include "formula/sweep_reads.h"
@@ -46,13 +46,11 @@ class Run {
             if (!fetch(in.row, in.col, stack_[static_cast<std::size_t>(top)])) return false;
             ++top;
             break;
-          case CompiledOp::kStep: {
-            const auto from = static_cast<std::size_t>(top - in.operands - 1);
-            if (applyStep(std::span<float>(stack_).subspan(from, in.operands + 1u), in.step) !=
-                EvaluatorResult::kEvaluated)
+          case CompiledOp::kStep:
+            // The part's operands are its slots 1..n.
+            if (applyStep(&stack_[static_cast<std::size_t>(top - in.operands - 1)], in.step) != StepOutcome::kDone)
               return false;
             break;
-          }
           case CompiledOp::kCollapse:
             top -= in.operands - 1;
             break;

@@ -17,11 +17,14 @@ using R = EvaluatorResult;
 
 constexpr int kMaxTokens = 80;
 
-// Operator codes are the places in this table; a sign gets a code of its
-// own, since it takes one operand where the others take two.
+// Operator codes are the places in this table (reduction_step.h); a sign
+// gets a code of its own, since it takes one operand where the others take
+// two.
 constexpr std::string_view kOperators = "+-*/()^";
-constexpr std::int16_t kPlus = 1, kMinus = 2, kTimes = 3, kDivide = 4, kOpen = 5, kClose = 6, kPower = 7;
-constexpr std::int16_t kPlusSign = 8, kMinusSign = 9;
+using namespace operator_code;
+static_assert(kOperators[kPlus - 1] == '+' && kOperators[kMinus - 1] == '-' && kOperators[kTimes - 1] == '*' &&
+              kOperators[kDivide - 1] == '/' && kOperators[kOpen - 1] == '(' && kOperators[kClose - 1] == ')' &&
+              kOperators[kPower - 1] == '^');
 
 bool isSign(int code) { return code == kPlusSign || code == kMinusSign; }
 bool isBinary(int code) { return code != kOpen && code != kClose && !isSign(code); }
@@ -143,46 +146,25 @@ R checkAlternation(const TokenList& t) {
 
 float& slotAt(std::span<float> slots, int k) { return slots[static_cast<std::size_t>(k)]; }
 
-// a op b in double, rounded to single precision into `out`: the
-// division-by-zero result, or a run-time fault when the result is no
-// finite single.
-R combineValues(float a, int op, float b, float& out) {
-  const double x = a, y = b;
-  double result = 0;
-  switch (op) {
-    case kPlus:
-      result = x + y;
-      break;
-    case kMinus:
-      result = x - y;
-      break;
-    case kTimes:
-      result = x * y;
-      break;
-    case kDivide:
-      if (y == 0) return R::kDivisionByZero;
-      result = x / y;
-      break;
-    case kPlusSign:
-      result = 0.0 + y;  // as 0+x
-      break;
-    case kMinusSign:
-      result = 0.0 - y;  // as 0-x
-      break;
-    default:
-      result = std::pow(x, y);
+R resultOf(StepOutcome outcome) {
+  switch (outcome) {
+    case StepOutcome::kDone:
+      return R::kEvaluated;
+    case StepOutcome::kDivisionByZero:
+      return R::kDivisionByZero;
+    case StepOutcome::kFault:
       break;
   }
-  return roundedToSingle(result, out) ? R::kEvaluated : R::kRunTimeFault;
+  return R::kRunTimeFault;
 }
 
 // The arithmetic of a reduction done on the slots at once.
 struct SlotArithmetic {
   std::span<float> slots;
   R combine(int left, int op, int right) {
-    return combineValues(slotAt(slots, left), op, slotAt(slots, right), slotAt(slots, left));
+    return resultOf(combineSingles(slotAt(slots, left), op, slotAt(slots, right), slotAt(slots, left)));
   }
-  R sign(int slot, int code) { return combineValues(0, code, slotAt(slots, slot), slotAt(slots, slot)); }
+  R sign(int slot, int code) { return combine(slot, code, slot); }
 };
 
 // The arithmetic of a reduction written down, step by step, to be done
@@ -325,11 +307,6 @@ EvaluatorResult recordReduction(std::string_view text, int filledSlots, std::siz
   if (R result = prepare(text, filledSlots, slotCount, t); result != R::kEvaluated) return result;
   RecordedArithmetic arithmetic{steps};
   return reduce(arithmetic, t);
-}
-
-EvaluatorResult applyStep(std::span<float> slots, ReductionStep step) {
-  float& left = slotAt(slots, step.left);
-  return combineValues(left, step.op, slotAt(slots, step.right), left);
 }
 
 }  // namespace tg

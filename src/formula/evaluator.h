@@ -56,9 +56,7 @@ EvaluatorResult evaluateExpression(std::span<float> slots, std::string_view text
 // given. The compiled formulas (compiled_formula.h) keep the steps.
 EvaluatorResult recordReduction(std::string_view text, int filledSlots, std::size_t slotCount,
                                 std::vector<ReductionStep>& steps);
-
-// One recorded step on the slots: kEvaluated, kDivisionByZero or
-// kRunTimeFault, exactly as the evaluator's own step ends.
-EvaluatorResult applyStep(std::span<float> slots, ReductionStep step);
+// A recorded step is done again with applyStep (reduction_step.h), the
+// evaluator's own arithmetic.
 
 }  // namespace tg

@@ -5,11 +5,11 @@
 // "Evaluation error" (cell_evaluation.cpp). No NaN or infinity gets past.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
 #include "formula/formula_state.h"
+#include "numeric/single_precision.h"
 
 namespace tg {
 
@@ -28,15 +28,9 @@ class FormulaTooLong : public EvaluationFault {
 // A result rounded to single precision; NaN, infinity and overflow of the
 // single range are faults.
 float checkedSingle(double value);
-// The same check without the throw, for the compiled formulas' run
-// (compiled_formula.h), which gives up rather than fault: false where
-// checkedSingle would throw, `out` untouched.
-inline bool roundedToSingle(double value, float& out) {
-  const float single = static_cast<float>(value);
-  if (!std::isfinite(value) || !std::isfinite(single)) return false;
-  out = single;
-  return true;
-}
+// The same check without the throw is roundedToSingle
+// (numeric/single_precision.h), for the compiled formulas' run, which
+// gives up rather than fault.
 
 // A rounded row or column number as a 16-bit whole number; overflow is a fault.
 std::int16_t checkedInt16(double wholeNumber);

@@ -7,12 +7,16 @@
 // formula differs from that it is made again. So no writer of the sheet
 // has to tell the cache anything: cell entry and F2, Copy, Move, Erase, the
 // row and column keys, Retrieve, an undo that puts back an older sheet, a
-// Sheet assigned whole. The comparison in valueOf and compiledOf is the one
-// place where a change is noticed. The cache belongs to one engine state
-// (FormulaState), so copies of the sheet and the state (one per worker
-// thread) each keep their own; nothing in it is shared.
+// Sheet assigned whole. The comparisons in valueOf, compiledOf and
+// showsResult are the one place where a change is noticed. The cache
+// belongs to one engine state (FormulaState), so copies of the sheet and
+// the state (one per worker thread) each keep their own; nothing in it is
+// shared.
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,19 +33,39 @@ class FormulaCache {
   };
 
   // The value of the cell's text as it is now.
-  const Value& valueOf(const Sheet& sheet, int row, int col);
-  // The engine has just written `text`, a number text whose textValue is
-  // `number`, into the cell.
-  void valueWritten(int row, int col, const std::string& text, double number);
+  const Value& valueOf(const Sheet& sheet, int row, int col) {
+    ValueEntry& entry = valueEntry(row, col);
+    if (!sameText(entry.text, sheet.cellText[row][col])) readValue(entry, sheet.cellText[row][col]);
+    return entry.value;
+  }
+
+  // The formula's result `result` has been written into the cell as
+  // `text`, a number text whose textValue is `number`.
+  void resultWritten(int row, int col, const std::string& text, double number, float result);
+  // The cell shows `result` as the engine wrote it: its text is still the
+  // one written for that result.
+  bool showsResult(const Sheet& sheet, int row, int col, float result) {
+    const ValueEntry& entry = valueEntry(row, col);
+    return entry.fromResult && entry.resultBits == std::bit_cast<std::uint32_t>(result) &&
+           sameText(entry.text, sheet.cellText[row][col]);
+  }
 
   // The cell's formula as it is now, compiled; nullptr when it cannot be
   // (the walk evaluates it from its text).
-  const CompiledFormula* compiledOf(const Sheet& sheet, int row, int col);
+  const CompiledFormula* compiledOf(const Sheet& sheet, int row, int col) {
+    FormulaEntry& entry = formulaEntry(row, col);
+    if (!entry.made || !sameText(entry.formula, sheet.cellFormula[row][col]))
+      compile(entry, sheet.cellFormula[row][col]);
+    return entry.compiled ? &entry.form : nullptr;
+  }
 
  private:
   struct ValueEntry {
     std::string text;  // "" reads as 0 and as no number, as the entry starts
     Value value;
+    // The text was written for a formula's result with these bits.
+    bool fromResult = false;
+    std::uint32_t resultBits = 0;
   };
   struct FormulaEntry {
     std::string formula;
@@ -49,7 +73,34 @@ class FormulaCache {
     bool compiled = false;
     CompiledFormula form;
   };
-  static std::size_t indexOf(int row, int col) { return static_cast<std::size_t>(row * kColCount + col); }
+
+  // The texts compared here are short (ten characters for most): from 8
+  // to 16 characters they are compared as two words that overlap, which
+  // beats a call of memcmp.
+  static bool sameText(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n < 8 || n > 16) return std::memcmp(p, q, n) == 0;
+    std::uint64_t p0, q0, p1, q1;
+    std::memcpy(&p0, p, 8);
+    std::memcpy(&q0, q, 8);
+    std::memcpy(&p1, p + n - 8, 8);
+    std::memcpy(&q1, q + n - 8, 8);
+    return p0 == q0 && p1 == q1;
+  }
+
+  ValueEntry& valueEntry(int row, int col) {
+    if (values_.empty()) values_.resize(kRowCount * kColCount);
+    return values_[static_cast<std::size_t>(row * kColCount + col)];
+  }
+  FormulaEntry& formulaEntry(int row, int col) {
+    if (formulas_.empty()) formulas_.resize(kRowCount * kColCount);
+    return formulas_[static_cast<std::size_t>(row * kColCount + col)];
+  }
+  static void readValue(ValueEntry& entry, const std::string& text);
+  void compile(FormulaEntry& entry, const std::string& formula);
 
   // Made on first use: a state that never evaluates costs nothing.
   std::vector<ValueEntry> values_;

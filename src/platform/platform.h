@@ -35,6 +35,12 @@ class Platform {
   // it between steps; the terminal also shows progress here, at most about
   // twenty times a second.
   virtual std::optional<KeyEvent> pollKey() = 0;
+  // Asked before each step of a long operation (a cell of F9): whether to
+  // show its progress and poll for Esc at this step. The headless console
+  // says yes at every step, so tests see each one; the terminal about once
+  // a millisecond, where a poll is a system call and a step may take far
+  // less.
+  virtual bool progressDue() { return true; }
 
   // Shows `screen` in place of the shown page from the next wait for a key
   // until a wait returns a key (timeouts keep it, and so do the exit

@@ -1,6 +1,7 @@
 #include "sheet/number_text.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -28,8 +29,9 @@ class TextBuffer {
   std::string_view view() const { return {data_.data(), size_}; }
 
  private:
-  // A sign, 40 digits, a point and 40 zeros at most, or the E form.
-  std::array<char, 96> data_{};
+  // A sign, 40 digits, a point and 40 zeros at most, or the E form. Left
+  // unset: only what is pushed is read.
+  std::array<char, 96> data_;
   std::size_t size_ = 0;
 };
 
@@ -103,10 +105,10 @@ struct SevenDigits {
 // magnitude is within 2^-30 of the exact one, so only a fraction that close
 // to one half is left to the general rounding (decimal_rounding.h).
 std::optional<SevenDigits> sevenDigits(double magnitude) {
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  // floor(log10) from the binary exponent, then put right by the scaling.
-  int lead = ((binaryExponent - 1) * 78913) >> 18;
+  // floor(log10) from the binary exponent (magnitude is 2^binaryExponent
+  // times 1.x), then put right by the scaling.
+  const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+  int lead = (binaryExponent * 78913) >> 18;
   double scaled = 0;
   for (int tries = 0;; ++tries) {
     const int power = kSingleDigits - 1 - lead;
@@ -120,7 +122,8 @@ std::optional<SevenDigits> sevenDigits(double magnitude) {
       break;
     }
   }
-  const double whole = std::floor(scaled);
+  // Below 10^7, so the whole part is an integer's.
+  const double whole = static_cast<double>(static_cast<std::uint32_t>(scaled));
   const double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) < 1e-6) return std::nullopt;
   SevenDigits r;

@@ -31,6 +31,8 @@ using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kPollPaintInterval{50};                 // at most 20 repaints a second while polling
+constexpr milliseconds kProgressInterval{1};                   // at most one progress step shown a millisecond
+constexpr int kAsksPerClockReading = 16;
 constexpr milliseconds kLongestRead{250};                      // how long a signal may wait to be noticed
 constexpr milliseconds kLongestWait = std::chrono::hours(24);  // "for ever" must not overflow the clock
 
@@ -183,6 +185,15 @@ std::optional<KeyEvent> TerminalPlatform::pollKey() {
   if (!session_) return std::nullopt;
   if (Clock::now() - lastPresent_ >= kPollPaintInterval) present(false);
   return readKey(milliseconds(0));
+}
+
+bool TerminalPlatform::progressDue() {
+  if (++asksSinceClockReading_ < kAsksPerClockReading) return false;
+  asksSinceClockReading_ = 0;
+  const Clock::time_point now = Clock::now();
+  if (now - lastProgress_ < kProgressInterval) return false;
+  lastProgress_ = now;
+  return true;
 }
 
 ClockReading TerminalPlatform::now() {

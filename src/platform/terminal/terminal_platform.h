@@ -36,6 +36,7 @@ class TerminalPlatform : public Platform {
 
   std::optional<KeyEvent> waitKey(std::chrono::milliseconds timeout) override;
   std::optional<KeyEvent> pollKey() override;
+  bool progressDue() override;
   ClockReading now() override;
   bool colourDisplay() const override { return colour_; }
   void showGraphics(const GraphicsScreen& screen) override;
@@ -59,6 +60,10 @@ class TerminalPlatform : public Platform {
   std::unique_ptr<TerminationSignals> signals_;
   std::unique_ptr<Session> session_;
   std::chrono::steady_clock::time_point lastPresent_{};
+  // progressDue: the clock is read at every kAsksPerClockReading-th ask
+  // only, as reading it costs more than a quick step.
+  int asksSinceClockReading_ = 0;
+  std::chrono::steady_clock::time_point lastProgress_{};
 };
 
 }  // namespace tg
