@@ -133,9 +133,9 @@ EvaluationOutcome evaluateCell(FormulaEngine& e) {
   f.pendingColours.clear();
   f.cellsRead.clear();
   float value = 0;
-  const CompiledFormula* compiled = f.cache.compiledOf(e.sheet, f.evalRow, f.evalCol);
+  CompiledFormula compiled;
   EvaluationOutcome outcome;
-  if (compiled && runCompiled(e, *compiled, value)) {
+  if (f.cache.compiledOf(e.sheet, f.evalRow, f.evalCol, compiled) && runCompiled(e, compiled, value)) {
     f.formulaError = {};
     f.callPos = 0;
     f.errorReported = false;

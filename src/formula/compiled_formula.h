@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "formula/reduction_step.h"
@@ -41,14 +42,20 @@ enum class CompiledOp : std::uint8_t {
   kCall,      // call `call` on its `operands` argument values, which give way to its value
 };
 
+// Eight bytes: a sweep runs through some ten of these a formula.
 struct CompiledInstruction {
   CompiledOp op = CompiledOp::kNumber;
   std::uint8_t operands = 0;
-  ReductionStep step = {};
-  float number = 0;
-  std::int16_t row = 0, col = 0;
-  std::int16_t call = 0;  // index into CompiledFormula::calls
+  std::uint8_t first = 0, second = 0;  // kCell: row, column; kStep: the step's left and right slots
+  union {
+    float number = 0;     // kNumber
+    std::int8_t stepOp;   // kStep: the step's operator code
+    std::uint16_t call;   // kCall: index into CompiledFormula::calls
+  };
+
+  ReductionStep step() const { return {stepOp, first, second}; }
 };
+static_assert(sizeof(CompiledInstruction) == 8);
 
 // What a call is, as far as its handler's reading of its text goes.
 enum class CompiledCallKind : std::uint8_t {
@@ -77,9 +84,18 @@ struct CompiledCall {
   char wanted = 'H';
 };
 
-struct CompiledFormula {
+// Where compiled formulas are written: the compiler appends one formula's
+// instructions and calls (formula_cache.h keeps every cell's in one).
+struct CompiledCode {
   std::vector<CompiledInstruction> code;
   std::vector<CompiledCall> calls;
+};
+
+// One formula, as the cache hands it out: valid until the cache compiles
+// another.
+struct CompiledFormula {
+  std::span<const CompiledInstruction> code;
+  std::span<const CompiledCall> calls;
 };
 
 }  // namespace tg

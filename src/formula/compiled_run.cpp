@@ -43,12 +43,12 @@ class Run {
             stack_[static_cast<std::size_t>(top++)] = in.number;
             break;
           case CompiledOp::kCell:
-            if (!fetch(in.row, in.col, stack_[static_cast<std::size_t>(top)])) return false;
+            if (!fetch(in.first, in.second, stack_[static_cast<std::size_t>(top)])) return false;
             ++top;
             break;
           case CompiledOp::kStep:
             // The part's operands are its slots 1..n.
-            if (applyStep(&stack_[static_cast<std::size_t>(top - in.operands - 1)], in.step) != StepOutcome::kDone)
+            if (applyStep(&stack_[static_cast<std::size_t>(top - in.operands - 1)], in.step()) != StepOutcome::kDone)
               return false;
             break;
           case CompiledOp::kCollapse:
@@ -58,7 +58,7 @@ class Run {
             top -= in.operands;
             const auto args = std::span<const float>(stack_).subspan(static_cast<std::size_t>(top), in.operands);
             float result = 0;
-            if (!call(formula_.calls[static_cast<std::size_t>(in.call)], args, result)) return false;
+            if (!call(formula_.calls[in.call], args, result)) return false;
             stack_[static_cast<std::size_t>(top++)] = result;
             break;
           }

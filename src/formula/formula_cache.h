@@ -50,13 +50,17 @@ class FormulaCache {
            sameText(entry.text, sheet.cellText[row][col]);
   }
 
-  // The cell's formula as it is now, compiled; nullptr when it cannot be
-  // (the walk evaluates it from its text).
-  const CompiledFormula* compiledOf(const Sheet& sheet, int row, int col) {
+  // The cell's formula as it is now, compiled into `out` (valid until the
+  // next call); false when it cannot be (the walk evaluates it from its
+  // text).
+  bool compiledOf(const Sheet& sheet, int row, int col, CompiledFormula& out) {
     FormulaEntry& entry = formulaEntry(row, col);
     if (!entry.made || !sameText(entry.formula, sheet.cellFormula[row][col]))
       compile(entry, sheet.cellFormula[row][col]);
-    return entry.compiled ? &entry.form : nullptr;
+    if (!entry.compiled) return false;
+    out.code = std::span<const CompiledInstruction>(code_.code).subspan(entry.codeAt, entry.codeLength);
+    out.calls = std::span<const CompiledCall>(code_.calls).subspan(entry.callsAt, entry.callsLength);
+    return true;
   }
 
  private:
@@ -67,11 +71,13 @@ class FormulaCache {
     bool fromResult = false;
     std::uint32_t resultBits = 0;
   };
+  // A formula's instructions and calls are its part of code_.
   struct FormulaEntry {
     std::string formula;
     bool made = false;
     bool compiled = false;
-    CompiledFormula form;
+    std::uint32_t codeAt = 0, codeLength = 0;
+    std::uint32_t callsAt = 0, callsLength = 0;
   };
 
   // The texts compared here are short (ten characters for most): from 8
@@ -101,10 +107,15 @@ class FormulaCache {
   }
   static void readValue(ValueEntry& entry, const std::string& text);
   void compile(FormulaEntry& entry, const std::string& formula);
+  // Formulas compiled again leave their old code behind; once that is most
+  // of code_, the live code is copied together, by columns as F9 sweeps.
+  void compact();
 
   // Made on first use: a state that never evaluates costs nothing.
   std::vector<ValueEntry> values_;
   std::vector<FormulaEntry> formulas_;
+  CompiledCode code_;
+  std::size_t liveCode_ = 0;
 };
 
 }  // namespace tg

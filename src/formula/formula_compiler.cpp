@@ -27,14 +27,12 @@ using Kind = CompiledCallKind;
 // character that ends the operand, which the walk passes over.
 class Compiler {
  public:
-  Compiler(std::string_view formula, CompiledFormula& out) : out_(out) {
+  Compiler(std::string_view formula, CompiledCode& out) : out_(out), firstCall_(out.calls.size()) {
     if (!formula.empty() && (formula[0] == '-' || formula[0] == '+')) text_.push_back('0');
     text_.append(formula);
   }
 
   bool compile() {
-    out_.code.clear();
-    out_.calls.clear();
     // A typed "|" would make the two walks disagree; the walk reports it.
     if (text_.find('|') != std::string::npos) return false;
     return part(0, text_.size(), 1);
@@ -95,7 +93,9 @@ class Compiler {
     }
     for (const ReductionStep step : steps_) {
       CompiledInstruction reduction = instruction(CompiledOp::kStep, count);
-      reduction.step = step;
+      reduction.stepOp = step.op;
+      reduction.first = step.left;
+      reduction.second = step.right;
       emit(reduction);
     }
     if (count > 1) emit(instruction(CompiledOp::kCollapse, count));
@@ -118,8 +118,8 @@ class Compiler {
     // No name, a row no 16 bits hold, a cell off the sheet: the walk fails.
     if (!scan.named || !(scan.row <= kMaxRow) || scan.col > kMaxCol) return false;
     CompiledInstruction cell = instruction(CompiledOp::kCell);
-    cell.row = static_cast<std::int16_t>(scan.row);
-    cell.col = static_cast<std::int16_t>(scan.col);
+    cell.first = static_cast<std::uint8_t>(scan.row);
+    cell.second = static_cast<std::uint8_t>(scan.col);
     emit(cell);
     next = scan.end + 1;
     return true;
@@ -127,7 +127,7 @@ class Compiler {
 
   void emitCall(const CompiledCall& call, int arguments) {
     CompiledInstruction calling = instruction(CompiledOp::kCall, arguments);
-    calling.call = static_cast<std::int16_t>(out_.calls.size());
+    calling.call = static_cast<std::uint16_t>(out_.calls.size() - firstCall_);
     out_.calls.push_back(call);
     emit(calling);
   }
@@ -259,11 +259,12 @@ class Compiler {
   std::string text_;
   std::vector<Mark> marks_;
   std::vector<ReductionStep> steps_;
-  CompiledFormula& out_;
+  CompiledCode& out_;
+  std::size_t firstCall_;
 };
 
 }  // namespace
 
-bool compileFormula(std::string_view formula, CompiledFormula& out) { return Compiler(formula, out).compile(); }
+bool compileFormula(std::string_view formula, CompiledCode& out) { return Compiler(formula, out).compile(); }
 
 }  // namespace tg

@@ -11,9 +11,10 @@
 
 namespace tg {
 
-// `formula` as a cell stores it. False where the text alone makes the walk
-// fail, so that the walk evaluates it and reports what it reports; `out`
-// is then unspecified.
-bool compileFormula(std::string_view formula, CompiledFormula& out);
+// `formula` as a cell stores it, its instructions and calls appended to
+// `out` (a call's index counts from the first call appended). False where
+// the text alone makes the walk fail, so that the walk evaluates it and
+// reports what it reports; what was appended is then to be dropped.
+bool compileFormula(std::string_view formula, CompiledCode& out);
 
 }  // namespace tg
