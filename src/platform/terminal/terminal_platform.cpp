@@ -32,7 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kPollPaintInterval{50};                 // at most 20 repaints a second while polling
 constexpr milliseconds kProgressInterval{1};                   // at most one progress step shown a millisecond
-constexpr int kAsksPerClockReading = 16;
 constexpr milliseconds kLongestRead{250};                      // how long a signal may wait to be noticed
 constexpr milliseconds kLongestWait = std::chrono::hours(24);  // "for ever" must not overflow the clock
 
@@ -174,6 +173,10 @@ std::optional<KeyEvent> TerminalPlatform::waitKey(milliseconds timeout) {
   present(false);
   std::optional<KeyEvent> key = readKey(timeout);
   if (key && endsGraphics(*key)) session_->graphics.end();
+  // The terminal shows the page as it stands when the key comes: a long
+  // operation that polls is painted once it has run for the interval, and
+  // one that ends sooner only when the next wait paints its result.
+  if (key) lastPresent_ = Clock::now();
   return key;
 }
 
@@ -187,9 +190,7 @@ std::optional<KeyEvent> TerminalPlatform::pollKey() {
   return readKey(milliseconds(0));
 }
 
-bool TerminalPlatform::progressDue() {
-  if (++asksSinceClockReading_ < kAsksPerClockReading) return false;
-  asksSinceClockReading_ = 0;
+bool TerminalPlatform::progressDueNow() {
   const Clock::time_point now = Clock::now();
   if (now - lastProgress_ < kProgressInterval) return false;
   lastProgress_ = now;

@@ -36,7 +36,6 @@ class TerminalPlatform : public Platform {
 
   std::optional<KeyEvent> waitKey(std::chrono::milliseconds timeout) override;
   std::optional<KeyEvent> pollKey() override;
-  bool progressDue() override;
   ClockReading now() override;
   bool colourDisplay() const override { return colour_; }
   void showGraphics(const GraphicsScreen& screen) override;
@@ -44,6 +43,10 @@ class TerminalPlatform : public Platform {
 
  protected:
   void ringTone(int hertz, int ticks) override;
+  // The clock is read at every 16th step only: reading it costs more than
+  // a quick step.
+  int progressStride() const override { return 16; }
+  bool progressDueNow() override;
 
  private:
   void start();
@@ -59,10 +62,8 @@ class TerminalPlatform : public Platform {
   bool colour_ = false;
   std::unique_ptr<TerminationSignals> signals_;
   std::unique_ptr<Session> session_;
+  // The last paint, or the last key, when the page was as painted last.
   std::chrono::steady_clock::time_point lastPresent_{};
-  // progressDue: the clock is read at every kAsksPerClockReading-th ask
-  // only, as reading it costs more than a quick step.
-  int asksSinceClockReading_ = 0;
   std::chrono::steady_clock::time_point lastProgress_{};
 };
 
