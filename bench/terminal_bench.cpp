@@ -258,9 +258,12 @@ class KeyCosts {
     cpu_.push_back(run.cpuNanoseconds() - before);
     bytes_.push_back(static_cast<double>(bytes));
   }
-  void report(benchmark::State& state) {
-    state.counters["cpu_us_per_key"] = median(cpu_) / 1000;
-    state.counters["bytes_per_key"] = median(bytes_);
+  double cpuMicroseconds() const { return median(cpu_) / 1000; }
+  double bytes() const { return median(bytes_); }
+  void report(benchmark::State& state) const {
+    state.counters["cpu_us_per_key"] = cpuMicroseconds();
+    state.counters["bytes_per_key"] = bytes();
+    state.counters["mean_bytes_per_key"] = mean(bytes_);
   }
 
  private:
@@ -268,6 +271,11 @@ class KeyCosts {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+  }
+  static double mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
   }
   std::vector<double> cpu_, bytes_;
 };
@@ -295,34 +303,41 @@ bool haveSheets(benchmark::State& state) {
   return true;
 }
 
-void BM_F9ChainedSheet(benchmark::State& state) {
-  if (!haveSheets(state)) return;
-  PtyRun run(tg::bench::BenchSheets::directory(), "ARITH.TG1");
-  if (!reachChainedSheet(run, state)) return;
-  KeyCosts costs;
-  for (auto _ : state) costs.press(run, kF9);
-  costs.report(state);
-}
-BENCHMARK(BM_F9ChainedSheet)->Iterations(60)->Unit(benchmark::kMillisecond);
-
-// sc's recalculation key ("@") on the same sheet in its own format.
-void BM_ScRecalculationKey(benchmark::State& state) {
-  if (!haveSheets(state)) return;
+// sc on arith.sc, the same sheet in its own format, its screen drawn.
+bool reachScSheet(PtyRun& run, benchmark::State& state) {
   if (std::system("command -v sc >/dev/null 2>&1") != 0) {
     state.SkipWithError("sc is not installed (bench/batch_vs_sc.sh installs it)");
-    return;
+    return false;
   }
-  PtyRun run(std::vector<std::string>{"sc", "arith.sc"}, tg::bench::BenchSheets::directory());
   if (!run.started() || !run.readUntil("for help", milliseconds(3000))) {
     state.SkipWithError("sc did not show the sheet");
-    return;
+    return false;
   }
   run.readUntilQuiet(kQuiet);
-  KeyCosts costs;
-  for (auto _ : state) costs.press(run, "@");
-  costs.report(state);
+  return true;
 }
-BENCHMARK(BM_ScRecalculationKey)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// F9 on the 1900 chained formulas against sc's recalculation key ("@") on
+// the same sheet, the two programs running side by side and pressed in
+// turn, so that both meet the same load on the machine.
+void BM_F9BesideSc(benchmark::State& state) {
+  if (!haveSheets(state)) return;
+  const std::string& directory = tg::bench::BenchSheets::directory();
+  PtyRun thermogrid(directory, "ARITH.TG1");
+  PtyRun sc(std::vector<std::string>{"sc", "arith.sc"}, directory);
+  if (!reachChainedSheet(thermogrid, state) || !reachScSheet(sc, state)) return;
+  KeyCosts f9, at;
+  for (auto _ : state) {
+    f9.press(thermogrid, kF9);
+    at.press(sc, "@");
+  }
+  const double ours = f9.cpuMicroseconds(), theirs = at.cpuMicroseconds();
+  state.counters["f9_cpu_us"] = ours;
+  state.counters["sc_cpu_us"] = theirs;
+  state.counters["f9_over_sc"] = theirs > 0 ? ours / theirs : 0;
+  state.counters["f9_bytes"] = f9.bytes();
+}
+BENCHMARK(BM_F9BesideSc)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // Right and Left in turn on the sheet whose every cell shows a number.
 void BM_CursorMoveOnChainedSheet(benchmark::State& state) {

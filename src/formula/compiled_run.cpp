@@ -76,7 +76,7 @@ class Run {
   // fetchCellValue's reading of a cell on the sheet.
   bool fetch(int row, int col, float& out) {
     noteCellRead(e_, row, col);
-    const FormulaCache::Value& v = e_.formula.cache.valueOf(e_.sheet, row, col);
+    const FormulaCache::Value v = e_.formula.cache.valueOf(e_.sheet, row, col);
     return v.readsAsNumber && roundedToSingle(v.number, out);
   }
 

@@ -1,62 +1,77 @@
 #include "formula/formula_cache.h"
 
+#include <limits>
+
 #include "formula/formula_compiler.h"
 #include "sheet/number_recognition.h"
 #include "sheet/text_value.h"
 
 namespace tg {
 
-void FormulaCache::readValue(ValueEntry& entry, const std::string& text) {
-  entry.text = text;
-  entry.value = {textValue(text), readsAsNumber(text)};
-  entry.fromResult = false;
-}
-
-void FormulaCache::resultWritten(int row, int col, const std::string& text, double number, float result) {
-  ValueEntry& entry = valueEntry(row, col);
-  entry.text = text;
-  entry.value = {number, true};
-  entry.fromResult = true;
-  entry.resultBits = std::bit_cast<std::uint32_t>(result);
-}
-
 namespace {
 constexpr std::size_t kSpareCode = 4096;  // instructions left behind before compact() is worth it
 }
 
+FormulaCache::Value FormulaCache::readValue(ValueEntry& entry, const std::string& text) {
+  const Value value{textValue(text), readsAsNumber(text)};
+  entry.number = value.number;
+  entry.readsAsNumber = value.readsAsNumber;
+  entry.fromResult = false;
+  entry.kept = text.size() <= kKeptText;
+  entry.length = static_cast<std::uint8_t>(entry.kept ? text.size() : 0);
+  if (entry.kept) std::memcpy(entry.text, text.data(), text.size());
+  return value;
+}
+
+void FormulaCache::resultWritten(int row, int col, const std::string& text, double number, float result) {
+  ValueEntry& entry = valueEntry(row, col);
+  readValue(entry, text);
+  entry.number = number;
+  entry.fromResult = entry.kept;
+  entry.resultBits = std::bit_cast<std::uint32_t>(result);
+}
+
 void FormulaCache::compile(FormulaEntry& entry, const std::string& formula) {
-  if (entry.compiled) liveCode_ -= entry.codeLength;
+  if (entry.made) liveCode_ -= wordsOf(entry.textLength) + entry.codeLength;
   if (code_.code.size() > 2 * liveCode_ + kSpareCode) compact();
-  const std::size_t codeAt = code_.code.size(), callsAt = code_.calls.size();
-  entry.formula = formula;
   entry.made = true;
-  entry.compiled = compileFormula(formula, code_);
-  if (!entry.compiled) {
-    code_.code.resize(codeAt);
-    code_.calls.resize(callsAt);
+  entry.compiled = false;
+  entry.codeLength = entry.callsLength = 0;
+  if (formula.size() > std::numeric_limits<std::uint16_t>::max()) {
+    // Not kept: compiled anew, and refused, at every use.
+    entry.made = false;
     return;
   }
-  entry.codeAt = static_cast<std::uint32_t>(codeAt);
-  entry.codeLength = static_cast<std::uint32_t>(code_.code.size() - codeAt);
-  entry.callsAt = static_cast<std::uint32_t>(callsAt);
-  entry.callsLength = static_cast<std::uint32_t>(code_.calls.size() - callsAt);
-  liveCode_ += entry.codeLength;
+  // The text first, then what it compiles to.
+  entry.codeAt = static_cast<std::uint32_t>(code_.code.size());
+  entry.callsAt = static_cast<std::uint32_t>(code_.calls.size());
+  entry.textLength = static_cast<std::uint16_t>(formula.size());
+  const std::size_t words = wordsOf(formula.size());
+  code_.code.resize(code_.code.size() + words);
+  if (!formula.empty()) std::memcpy(code_.code.data() + entry.codeAt, formula.data(), formula.size());
+  const std::size_t codeAt = code_.code.size();
+  entry.compiled = compileFormula(formula, code_);
+  if (entry.compiled) {
+    entry.codeLength = static_cast<std::uint16_t>(code_.code.size() - codeAt);
+    entry.callsLength = static_cast<std::uint16_t>(code_.calls.size() - entry.callsAt);
+  } else {
+    code_.code.resize(codeAt);
+    code_.calls.resize(entry.callsAt);
+  }
+  liveCode_ += words + entry.codeLength;
 }
 
 void FormulaCache::compact() {
   CompiledCode kept;
   kept.code.reserve(liveCode_ + kSpareCode);
-  for (int c = 0; c < kColCount; ++c) {
-    for (int r = 0; r < kRowCount; ++r) {
-      FormulaEntry& entry = formulaEntry(r, c);
-      if (!entry.compiled) continue;
-      const auto code = code_.code.begin() + entry.codeAt;
-      const auto calls = code_.calls.begin() + entry.callsAt;
-      entry.codeAt = static_cast<std::uint32_t>(kept.code.size());
-      entry.callsAt = static_cast<std::uint32_t>(kept.calls.size());
-      kept.code.insert(kept.code.end(), code, code + entry.codeLength);
-      kept.calls.insert(kept.calls.end(), calls, calls + entry.callsLength);
-    }
+  for (FormulaEntry& entry : formulas_) {
+    if (!entry.made) continue;
+    const auto code = code_.code.begin() + entry.codeAt;
+    const auto calls = code_.calls.begin() + entry.callsAt;
+    entry.codeAt = static_cast<std::uint32_t>(kept.code.size());
+    entry.callsAt = static_cast<std::uint32_t>(kept.calls.size());
+    kept.code.insert(kept.code.end(), code, code + static_cast<std::ptrdiff_t>(wordsOf(entry.textLength) + entry.codeLength));
+    kept.calls.insert(kept.calls.end(), calls, calls + entry.callsLength);
   }
   code_ = std::move(kept);
 }

@@ -7,11 +7,15 @@
 // formula differs from that it is made again. So no writer of the sheet
 // has to tell the cache anything: cell entry and F2, Copy, Move, Erase, the
 // row and column keys, Retrieve, an undo that puts back an older sheet, a
-// Sheet assigned whole. The comparisons in valueOf, compiledOf and
-// showsResult are the one place where a change is noticed. The cache
+// Sheet assigned whole. The comparisons in valueOf, showsResult and
+// compiledOf are the one place where a change is noticed. The cache
 // belongs to one engine state (FormulaState), so copies of the sheet and
 // the state (one per worker thread) each keep their own; nothing in it is
 // shared.
+//
+// A sweep reads every entry once, so they are kept small and in sweep
+// order (by columns): a value beside a copy of its text in 32 bytes, a
+// formula's copy of its text just before its instructions.
 #pragma once
 
 #include <bit>
@@ -33,10 +37,11 @@ class FormulaCache {
   };
 
   // The value of the cell's text as it is now.
-  const Value& valueOf(const Sheet& sheet, int row, int col) {
+  Value valueOf(const Sheet& sheet, int row, int col) {
     ValueEntry& entry = valueEntry(row, col);
-    if (!sameText(entry.text, sheet.cellText[row][col])) readValue(entry, sheet.cellText[row][col]);
-    return entry.value;
+    const std::string& text = sheet.cellText[row][col];
+    if (!entry.holds(text)) return readValue(entry, text);
+    return {entry.number, entry.readsAsNumber};
   }
 
   // The formula's result `result` has been written into the cell as
@@ -47,7 +52,7 @@ class FormulaCache {
   bool showsResult(const Sheet& sheet, int row, int col, float result) {
     const ValueEntry& entry = valueEntry(row, col);
     return entry.fromResult && entry.resultBits == std::bit_cast<std::uint32_t>(result) &&
-           sameText(entry.text, sheet.cellText[row][col]);
+           entry.holds(sheet.cellText[row][col]);
   }
 
   // The cell's formula as it is now, compiled into `out` (valid until the
@@ -55,39 +60,53 @@ class FormulaCache {
   // text).
   bool compiledOf(const Sheet& sheet, int row, int col, CompiledFormula& out) {
     FormulaEntry& entry = formulaEntry(row, col);
-    if (!entry.made || !sameText(entry.formula, sheet.cellFormula[row][col]))
-      compile(entry, sheet.cellFormula[row][col]);
+    const std::string& formula = sheet.cellFormula[row][col];
+    if (!entry.made || !holdsFormula(entry, formula)) compile(entry, formula);
     if (!entry.compiled) return false;
-    out.code = std::span<const CompiledInstruction>(code_.code).subspan(entry.codeAt, entry.codeLength);
+    out.code = std::span<const CompiledInstruction>(code_.code).subspan(entry.codeAt + wordsOf(entry.textLength),
+                                                                         entry.codeLength);
     out.calls = std::span<const CompiledCall>(code_.calls).subspan(entry.callsAt, entry.callsLength);
     return true;
   }
 
  private:
+  // Texts of up to kKeptText characters are kept; a longer one (a long
+  // label, mostly) is read again at each use.
+  static constexpr std::size_t kKeptText = 16;
   struct ValueEntry {
-    std::string text;  // "" reads as 0 and as no number, as the entry starts
-    Value value;
-    // The text was written for a formula's result with these bits.
+    double number = 0;
+    std::uint32_t resultBits = 0;  // the result the text was written for, when fromResult
+    std::uint8_t length = 0;
+    bool kept = true;  // the entry starts as the empty text's: 0, no number
+    bool readsAsNumber = false;
     bool fromResult = false;
-    std::uint32_t resultBits = 0;
+    char text[kKeptText] = {};
+
+    bool holds(const std::string& s) const { return kept && s.size() == length && sameBytes(s.data(), text, length); }
   };
-  // A formula's instructions and calls are its part of code_.
+  static_assert(sizeof(ValueEntry) == 32);
+
+  // A formula's text and then its instructions are its part of code_, from
+  // codeAt; its calls are its part of code_.calls.
   struct FormulaEntry {
-    std::string formula;
+    std::uint32_t codeAt = 0;
+    std::uint32_t callsAt = 0;
+    std::uint16_t textLength = 0, codeLength = 0, callsLength = 0;
     bool made = false;
     bool compiled = false;
-    std::uint32_t codeAt = 0, codeLength = 0;
-    std::uint32_t callsAt = 0, callsLength = 0;
   };
 
-  // The texts compared here are short (ten characters for most): from 8
-  // to 16 characters they are compared as two words that overlap, which
-  // beats a call of memcmp.
-  static bool sameText(const std::string& a, const std::string& b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
+  static std::size_t wordsOf(std::size_t textLength) {
+    return (textLength + sizeof(CompiledInstruction) - 1) / sizeof(CompiledInstruction);
+  }
+  bool holdsFormula(const FormulaEntry& entry, const std::string& formula) const {
+    return formula.size() == entry.textLength &&
+           sameBytes(formula.data(), reinterpret_cast<const char*>(code_.code.data() + entry.codeAt), entry.textLength);
+  }
+
+  // Short texts (ten characters for most) are compared as two words that
+  // overlap, which beats a call of memcmp.
+  static bool sameBytes(const char* p, const char* q, std::size_t n) {
     if (n < 8 || n > 16) return std::memcmp(p, q, n) == 0;
     std::uint64_t p0, q0, p1, q1;
     std::memcpy(&p0, p, 8);
@@ -97,15 +116,18 @@ class FormulaCache {
     return p0 == q0 && p1 == q1;
   }
 
+  // Column by column, as F9 sweeps by default, so that a sweep walks
+  // through the entries in order.
+  static std::size_t indexOf(int row, int col) { return static_cast<std::size_t>(col * kRowCount + row); }
   ValueEntry& valueEntry(int row, int col) {
     if (values_.empty()) values_.resize(kRowCount * kColCount);
-    return values_[static_cast<std::size_t>(row * kColCount + col)];
+    return values_[indexOf(row, col)];
   }
   FormulaEntry& formulaEntry(int row, int col) {
     if (formulas_.empty()) formulas_.resize(kRowCount * kColCount);
-    return formulas_[static_cast<std::size_t>(row * kColCount + col)];
+    return formulas_[indexOf(row, col)];
   }
-  static void readValue(ValueEntry& entry, const std::string& text);
+  static Value readValue(ValueEntry& entry, const std::string& text);
   void compile(FormulaEntry& entry, const std::string& formula);
   // Formulas compiled again leave their old code behind; once that is most
   // of code_, the live code is copied together, by columns as F9 sweeps.

@@ -15,7 +15,7 @@ namespace tg {
 // What the evaluating cell shows now, for the functions that start their
 // iteration from it.
 TurbineCall turbineCall(const FormulaEngine& e, std::span<const float> args) {
-  const FormulaCache::Value& shown = e.formula.cache.valueOf(e.sheet, e.formula.evalRow, e.formula.evalCol);
+  const FormulaCache::Value shown = e.formula.cache.valueOf(e.sheet, e.formula.evalRow, e.formula.evalCol);
   TurbineCall call{args};
   call.formulation = e.sheet.steamFormulation;
   call.hasPreviousValue = shown.readsAsNumber;
