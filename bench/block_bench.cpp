@@ -5,29 +5,10 @@
 
 #include "formula/block_operations.h"
 #include "formula/row_column_operations.h"
-#include "sheet/cell_names.h"
-#include "sheet/sheet.h"
+#include "full_sheet.h"
 
 namespace tg {
 namespace {
-
-// Each cell reads the cell above it, its neighbour to the right and a
-// range down its column, so every formula names moved cells.
-Sheet fullSheetOfFormulas() {
-  Sheet s;
-  for (int r = 0; r < kRowCount; ++r) {
-    for (int c = 0; c < kColCount; ++c) {
-      const int above = r > 0 ? r - 1 : kMaxRow;
-      const int right = c < kMaxCol ? c + 1 : 0;
-      s.formula(r, c) = "+" + referenceText(above, c) + "*1.5+" + referenceText(r, right) + "-@SUM(" +
-                        referenceText(0, c) + ".." + referenceText(kMaxRow - 1, c) + ")";
-      s.text(r, c) = padCellText("0");
-    }
-  }
-  s.usedLastRow = kMaxRow;
-  s.usedLastCol = kMaxCol;
-  return s;
-}
 
 void BM_InsertRowAtTopOfFullSheet(benchmark::State& state) {
   const Sheet full = fullSheetOfFormulas();

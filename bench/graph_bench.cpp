@@ -1,7 +1,8 @@
 // Graphs: rendering the fullest chart the Graph menu can ask for, and what
 // showing or keeping it costs. Targets: four series of 75 points with both
 // grids rendered under 2 ms; a braille frame sent to the terminal in under
-// 8 KB. The braille count is the frame's UTF-8 text plus one cursor
+// 8 KB; the same chart as the report picture P keeps (described, laid out
+// and written) under 30 ms as PNG and under 10 ms as SVG. The braille count is the frame's UTF-8 text plus one cursor
 // positioning per row ("ESC [ rr ; 1 H", at most 8 bytes), which is all that
 // curses needs to send it to a cleared terminal.
 #include <benchmark/benchmark.h>
@@ -9,9 +10,10 @@
 #include <cmath>
 
 #include "graph/render_graph.h"
-#include "platform/graphics/braille.h"
-#include "platform/graphics/graph_png.h"
-#include "platform/graphics/sixel.h"
+#include "graph/report_chart.h"
+#include "platform/devices/braille.h"
+#include "platform/devices/sixel.h"
+#include "platform/graphics/report_picture.h"
 
 namespace tg {
 namespace {
@@ -78,16 +80,27 @@ void BM_SixelPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_SixelPicture)->Unit(benchmark::kMillisecond);
 
-void BM_PngPicture(benchmark::State& state) {
-  const GraphicsScreen chart = fullChart();
+void reportPictureOfFourSeries(benchmark::State& state, PictureFormat format) {
+  const SeriesTable table = fourFullSeries();
+  const SeriesLegends legends{"A: unit 1", "B: unit 2", "C: unit 3", "D: unit 4"};
   std::size_t bytes = 0;
   for (auto _ : state) {
-    bytes = pngPicture(chart).size();
+    const ChartView view = describeChartView("Steam flow, lb/h", "Heat rate, BTU/kWh", table, kMostGraphSeries, 3);
+    const ChartDrawing report = reportDrawing(view.drawing, "PLANT.TG1: graphs A, B, C and D", legends);
+    bytes = reportPicture(report, format).size();
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_PngPicture)->Unit(benchmark::kMillisecond);
+
+void BM_ReportPicturePng(benchmark::State& state) { reportPictureOfFourSeries(state, PictureFormat::Png); }
+BENCHMARK(BM_ReportPicturePng)->Unit(benchmark::kMillisecond);
+
+void BM_ReportPictureSvg(benchmark::State& state) { reportPictureOfFourSeries(state, PictureFormat::Svg); }
+BENCHMARK(BM_ReportPictureSvg)->Unit(benchmark::kMillisecond);
+
+void BM_ReportPicturePdf(benchmark::State& state) { reportPictureOfFourSeries(state, PictureFormat::Pdf); }
+BENCHMARK(BM_ReportPicturePdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tg

@@ -18,7 +18,7 @@ rank_of() {
   case $1 in
     platform) rank=0 ;;
     platform/graphics) rank=1 ;;
-    platform/headless) rank=2 ;;
+    platform/devices | platform/headless) rank=2 ;;
     platform/terminal) rank=3 ;;
     # engine: the steam and turbine code knows no worksheet
     numeric) rank=10 ;;
@@ -29,6 +29,7 @@ rank_of() {
     graph | print) rank=15 ;;
     # the native file keeps the graphs' and the print settings with a sheet
     files) rank=16 ;;
+    history) rank=17 ;;
     # terminal UI
     ui) rank=20 ;;
     screen) rank=21 ;;

@@ -9,7 +9,8 @@
 set -euo pipefail
 
 # Building and running: the compiler, CMake, Ninja and the libraries the
-# program links. One package a line, so that a new library is one line.
+# program links, and the font its report pictures are drawn in. One
+# package a line, so that a new library is one line.
 build_packages=(
   g++
   cmake
@@ -17,6 +18,8 @@ build_packages=(
   libncurses-dev
   libpng-dev
   libxlsxwriter-dev
+  libcairo2-dev
+  fonts-dejavu-core
 )
 # Testing besides: GoogleTest, Google Benchmark, tmux for the end-to-end
 # tests, groff for the manual page's check, clang with its fuzzer and

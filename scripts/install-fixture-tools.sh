@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Python modules from Debian that only the fixture generators
 # need: python3-iapws (the independent IAPWS-IF97 steam tables behind
-# tests/engineering/steam_reference.csv) and python3-numpy (the least-squares
-# fits behind tests/fit/fit_reference.csv). The tests read the committed
-# fixtures and never need these packages.
+# tests/engineering/steam_reference.csv and if97_cross_check.csv) and
+# python3-numpy (the least-squares fits behind tests/fit/fit_reference.csv).
+# The tests read the committed fixtures and never need these packages.
 set -euo pipefail
 
 missing=()

@@ -2,7 +2,12 @@
 // program. Whatever way the run ends (the exit question, a signal, a stray
 // exception) the terminal is given back before main returns. The batch run
 // (--recalc) never starts the terminal: it needs no console and no keys.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -13,9 +18,11 @@
 #include "platform/failure.h"
 #include "platform/file_service.h"
 #include "platform/terminal/terminal_platform.h"
+#include "platform/terminal/terminal_signals.h"
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/recovery_store.h"
 #include "app/start_up.h"
 
 namespace {
@@ -35,7 +42,9 @@ int runOnTerminal(const tg::Options& options) {
     tg::Program program(*platform, options);
     return tg::startUp(program);
   } catch (const tg::ProgramExit& exit) {
-    return exit.status;
+    if (exit.signal == 0) return exit.status;
+    platform->restore();
+    tg::dieOfSignal(exit.signal);
   } catch (const std::exception& e) {
     platform->restore();
     std::cerr << "thermogrid: stopped by an unexpected failure: " << e.what() << '\n';
@@ -46,7 +55,22 @@ int runOnTerminal(const tg::Options& options) {
   return kCannotRun;
 }
 
+// A standard descriptor that is not open gets /dev/null, so that no file
+// opened on the way takes its number (and the output with it); standard
+// output closed so fails as unwritable.
+void keepStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    if (::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) continue;
+    if (fd == STDOUT_FILENO) std::cout.setstate(std::ios::badbit);
+  }
+}
+
 int runBatchOnHost(const tg::CommandLine& commandLine) {
+  keepStandardDescriptors();
+  // A reader of standard output that has gone is a failed write (status 3),
+  // not an end by SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   try {
     tg::FileService files(std::make_unique<tg::PosixFileSystem>(), commandLine.options.drives);
     return tg::runBatch(commandLine.batch, files, std::cout, std::cerr);
@@ -82,5 +106,9 @@ int main(int argc, char** argv) {
     case tg::CommandLine::Action::Run:
       break;
   }
-  return runOnTerminal(commandLine.options);
+  // The program on the terminal keeps a recovery file; the batch run never.
+  tg::Options options = commandLine.options;
+  options.recovery = true;
+  options.recoveryDirectory = tg::recoveryDirectoryFor(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  return runOnTerminal(options);
 }

@@ -113,8 +113,9 @@ std::optional<int> readPassLimit(std::string_view value, std::string& why) {
   int passes = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), passes);
   if (value.empty() || error != std::errc() || end != value.data() + value.size() || passes < 1 ||
-      !isDigit(value.front())) {
-    why = "--passes needs a whole number of sweeps from 1, not '" + std::string(value) + "'";
+      passes > kMaxPassLimit || !isDigit(value.front())) {
+    why = "--passes needs a whole number of sweeps from 1 to " + std::to_string(kMaxPassLimit) + ", not '" +
+          std::string(value) + "'";
     return std::nullopt;
   }
   return passes;

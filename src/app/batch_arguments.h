@@ -23,7 +23,11 @@ std::optional<CellBlock> readCellRange(std::string_view value, std::string& why)
 
 std::optional<RecalcOrder> readRecalcOrder(std::string_view value, std::string& why);
 
-// A whole number of sweeps, at least 1.
+// The most sweeps --passes allows: a sheet that never settles stops within
+// minutes, not hours.
+inline constexpr int kMaxPassLimit = 1000000;
+
+// A whole number of sweeps from 1 to kMaxPassLimit.
 std::optional<int> readPassLimit(std::string_view value, std::string& why);
 
 }  // namespace tg

@@ -10,15 +10,19 @@
 #include "files/file_names.h"
 #include "files/file_state.h"
 #include "files/worksheet_files.h"
+#include "fit/curve_fit.h"
+#include "fit/fit_reports.h"
 #include "fit/fit_state.h"
 #include "formula/cell_evaluation.h"
 #include "formula/formula_engine.h"
 #include "formula/formula_state.h"
 #include "formula/range_warnings.h"
 #include "formula/recalculation.h"
+#include "graph/chart_pictures.h"
 #include "menus/disk_errors.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
+#include "platform/graphics/report_picture.h"
 #include "print/range_printout.h"
 #include "sheet/cell_entry_rules.h"
 #include "sheet/cell_names.h"
@@ -37,7 +41,7 @@ struct BatchRecords {
   FitState fit;
   GraphState graphs;
   PrintSettings print;
-  SheetSettings settings{graphs, fit, print, sheet.recalcOrder};
+  SheetSettings settings{graphs, fit, print, sheet.recalcOrder, sheet.steamFormulation};
   BatchDisplay display{sheet};
   FormulaEngine engine{sheet, formula, fit, display};
 };
@@ -154,6 +158,8 @@ std::optional<std::string> save(FileService& files, const std::string& given, Sh
   return std::nullopt;
 }
 
+constexpr std::string_view kRecordEnd = "\r\n";
+
 // Print, Go's layout of the range: the cells' lines alone, without the
 // title lines or setup codes, and without the paper-width question.
 std::string printedRange(const Sheet& sheet, const PrintSettings& range) {
@@ -177,15 +183,81 @@ PrintSettings printRangeOf(const CellBlock& block) {
   return range;
 }
 
+// The cells an output covers: its own range, or for --print SAVED the print
+// range saved with the sheet.
+CellBlock outputBlock(const BatchRecords& r, const BatchOutput& output) {
+  if (!output.savedRange) return output.block;
+  return {r.print.printFirstRow, r.print.printFirstCol, r.print.printLastRow, r.print.printLastCol};
+}
+
+// One sheet row of an output. The cells' bytes come out as the screen shows
+// them, control bytes as their glyphs (a cell's ESC or BEL never reaches the
+// terminal or file that reads the output); only the row's end is a line end.
+std::string outputRow(const Sheet& sheet, BatchOutput::Kind kind, CellBlock cells, int row) {
+  cells.firstRow = cells.lastRow = row;
+  std::string text =
+      kind == BatchOutput::Kind::Csv ? formatCsvValues(sheet, cells) : printedRange(sheet, printRangeOf(cells));
+  if (!text.ends_with(kRecordEnd)) return utf8AsShown(text);
+  text.resize(text.size() - kRecordEnd.size());
+  return utf8AsShown(text) + std::string(kRecordEnd);
+}
+
 std::string outputText(const BatchRecords& r, const std::vector<BatchOutput>& outputs) {
   std::string text;
   for (const BatchOutput& output : outputs) {
-    if (output.kind == BatchOutput::Kind::Csv)
-      text += formatCsvValues(r.sheet, output.block);
-    else
-      text += printedRange(r.sheet, output.savedRange ? r.print : printRangeOf(output.block));
+    const CellBlock block = outputBlock(r, output);
+    for (int row = block.firstRow; row <= block.lastRow; ++row) text += outputRow(r.sheet, output.kind, block, row);
   }
-  return utf8FromCp437(text);
+  return text;
+}
+
+// A picture's drawing, or what View or the fit's Graph would say instead.
+struct PictureDrawing {
+  std::optional<ChartDrawing> drawing;
+  std::string refusal;
+};
+
+PictureDrawing graphsDrawing(BatchRecords& r, const std::string& sheetName) {
+  const ChartPictures pictures = graphPictures(r.sheet, r.graphs, sheetName);
+  if (pictures.refusal) return {std::nullopt, *pictures.refusal};
+  return {reportWithBackground(pictures, false, r.sheet.steamFormulation), ""};
+}
+
+// The fit as the Data menu's Graph makes it: the saved fit when it is
+// current, else fitted anew from the saved data, type and degree, which
+// must suit each other (there is no one to ask for a degree).
+PictureDrawing fitDrawing(BatchRecords& r, const std::string& sheetName) {
+  if (!r.fit.fitCurrent) {
+    const FitResult result = curveFit(r.fit);
+    applyFit(r.fit, result);
+    if (!result.fitted()) {
+      std::string reason;
+      for (const std::string& line : fitFailureLines(result))
+        if (!withoutBlanks(line).empty()) reason += (reason.empty() ? "" : " ") + std::string(withoutBlanks(line));
+      return {std::nullopt, reason};
+    }
+  }
+  const ChartPictures pictures = fitPictures(r.fit, sheetName);
+  if (pictures.refusal) return {std::nullopt, *pictures.refusal};
+  return {reportWithBackground(pictures, false, r.sheet.steamFormulation), ""};
+}
+
+enum class PictureEnd { Written, Refused, NotWritten };
+
+// OUT written as Save writes a file (a temporary file synced and renamed
+// over it), in the format of its extension.
+PictureEnd writePicture(FileService& files, const std::string& name, const PictureDrawing& picture, std::ostream& err) {
+  if (!picture.drawing) {
+    err << "thermogrid: " << name << " not drawn: " << picture.refusal << '\n';
+    return PictureEnd::Refused;
+  }
+  try {
+    files.replaceFile(name, reportPicture(*picture.drawing, *pictureFormatOf(name)));
+  } catch (const Failure& failure) {
+    err << "thermogrid: cannot save " << fileMessage(name, failure) << '\n';
+    return PictureEnd::NotWritten;
+  }
+  return PictureEnd::Written;
 }
 
 }  // namespace
@@ -207,7 +279,8 @@ int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, s
   const RecalcResult result = recalculateSheet(r.engine, order, batch.passLimit, SweepAgain::UntilSettled);
   if (result.cycleWithoutIter)
     err << "thermogrid: " << referenceText(result.cycleWithoutIter->row, result.cycleWithoutIter->col)
-        << " reads itself through other cells without @ITER: swept by columns\n";
+        << (result.cycleIsSelfReference ? " refers to itself" : " reads itself through other cells")
+        << " without @ITER: swept by columns\n";
   // Warnings leave the exit status as it is: the values stand.
   for (const RangeWarning& warning : r.display.rangeWarnings()) err << rangeWarningLine(warning) << '\n';
   const bool failed = reportOutcomes(r, result, batch.passLimit, err) || loaded.settingsNotRead;
@@ -218,6 +291,15 @@ int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, s
       return kBatchFileFailed;
     }
   }
+  bool refused = false;
+  const std::string sheetName(sheetNameOf(batch.file));
+  for (const auto& [name, drawing] : {std::pair{batch.pictureName, &graphsDrawing},
+                                      std::pair{batch.fitPictureName, &fitDrawing}}) {
+    if (name.empty()) continue;
+    const PictureEnd end = writePicture(files, name, drawing(r, sheetName), err);
+    if (end == PictureEnd::NotWritten) return kBatchFileFailed;
+    refused = refused || end == PictureEnd::Refused;
+  }
   if (!batch.outputs.empty()) {
     out << outputText(r, batch.outputs);
     out.flush();
@@ -226,7 +308,7 @@ int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, s
       return kBatchFileFailed;
     }
   }
-  return failed ? kBatchFormulaFailed : kBatchSucceeded;
+  return failed || refused ? kBatchFormulaFailed : kBatchSucceeded;
 }
 
 }  // namespace tg

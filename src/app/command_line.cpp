@@ -6,6 +6,7 @@
 
 #include "app/batch_arguments.h"
 #include "files/file_names.h"
+#include "platform/graphics/report_picture.h"
 
 namespace tg {
 
@@ -70,10 +71,22 @@ struct BatchReader {
       if (passes) b.passLimit = *passes;
       return passes.has_value();
     }
+    // One sheet, one file: a second --save is refused rather than
+    // silently winning over the first.
     if (name == "--save") {
       if (value.empty()) why = "--save needs a file name";
+      if (!b.saveName.empty()) why = "--save may be given once (it names the one file the sheet is saved to)";
+      if (!why.empty()) return false;
       b.saveName = std::string(value);
-      return !value.empty();
+      return true;
+    }
+    if (name == "--picture" || name == "--fit-picture") {
+      if (!pictureFormatOf(value)) {
+        why = std::string(name) + " needs a file name ending in .png, .svg or .pdf";
+        return false;
+      }
+      (name == "--picture" ? b.pictureName : b.fitPictureName) = std::string(value);
+      return true;
     }
     if (name == "--print" && capitalised(value) == "SAVED") {
       b.outputs.push_back({BatchOutput::Kind::Print, {}, true});
@@ -89,7 +102,8 @@ struct BatchReader {
   }
 };
 
-constexpr std::string_view kBatchOptions[] = {"--set", "--order", "--passes", "--save", "--print", "--csv"};
+constexpr std::string_view kBatchOptions[] = {"--set",   "--order", "--passes",  "--save",
+                                              "--print", "--csv",   "--picture", "--fit-picture"};
 
 CommandLine failed(std::string error) {
   CommandLine result;
@@ -171,7 +185,8 @@ std::string usageLine() {
 
 std::string batchUsageLine() {
   return "       thermogrid --recalc FILE [--set CELL=TEXT]... [--order columns|rows|natural] [--passes N]\n"
-         "                  [--steam 1969|if97] [--save OUT] [--print RANGE] [--csv RANGE]";
+         "                  [--steam 1969|if97] [--save OUT] [--print RANGE] [--csv RANGE]\n"
+         "                  [--picture OUT] [--fit-picture OUT]";
 }
 
 std::string versionText() { return "THERMOGRID 1.1"; }
@@ -208,17 +223,21 @@ std::string helpText() {
          "                  after the formulas it reads); the sheet's own order unless\n"
          "                  given (by columns for a sheet that saved none)\n"
          "  --passes N      at most N sweeps while values still change or an @ITER asks\n"
-         "                  for more (default 100)\n"
+         "                  for more (default 100, at most 1000000)\n"
          "  --save OUT      save the sheet as OUT, in the format of its extension\n"
-         "                  (.TG1 is added to a native name without it)\n"
+         "                  (.TG1 is added to a native name without it; given once)\n"
          "  --print RANGE   write RANGE to standard output as Print, Go lays it out\n"
          "                  (--print SAVED: the print range saved with the sheet)\n"
          "  --csv RANGE     write the values of RANGE to standard output as CSV\n"
          "                  (--print and --csv may be repeated; RANGE is A0 or A0..C5)\n"
+         "  --picture OUT   draw the sheet's graphs as Graph, View does, as a report\n"
+         "                  picture: OUT ending in .png, .svg or .pdf\n"
+         "  --fit-picture OUT  the same for the curve fit's graph (Data, Graph)\n"
          "Exit status: 0 when every formula evaluated, 1 when a formula failed or values\n"
-         "still changed after N sweeps (one line per cell on standard error) or FILE's\n"
-         "settings could not all be read, 2 for bad usage, 3 when a file could not be\n"
-         "read or written, 4 when the run stopped on a failure nothing foresaw.\n";
+         "still changed after N sweeps (one line per cell on standard error), FILE's\n"
+         "settings could not all be read, or a picture could not be drawn (the reason\n"
+         "View gives), 2 for bad usage, 3 when a file could not be read or written, 4\n"
+         "when the run stopped on a failure nothing foresaw.\n";
 }
 
 }  // namespace tg

@@ -21,7 +21,7 @@ using Item = MenuItem<Program>;
 
 // Answered no, the menu is shown again.
 MenuResult quit(Program& p) {
-  confirmExit(p.ui);
+  confirmExit(p.ui, p.files);
   return MenuResult::ShowMenuAgain;
 }
 

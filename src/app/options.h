@@ -19,6 +19,10 @@ struct Options {
   std::vector<std::pair<char, std::string>> drives;   // --drive L=DIR
   std::string file;                                   // FILE, retrieved after the banner
   std::optional<SteamFormulation> steam;              // --steam 1969|if97, over the sheet's own
+  // A recovery file is kept (the program on the terminal), in this
+  // directory; empty when no place could be found (app/recovery_store.h).
+  bool recovery = false;
+  std::string recoveryDirectory;
 };
 
 // --set CELL=TEXT: TEXT as the entry line holds it when Enter is pressed,
@@ -46,6 +50,8 @@ struct BatchOptions {
   int passLimit = kDefaultPassLimit;  // --passes N
   std::string saveName;               // --save OUT; empty for none
   std::vector<BatchOutput> outputs;   // in the order given
+  std::string pictureName;            // --picture OUT: the Graph View as a report picture
+  std::string fitPictureName;         // --fit-picture OUT: the curve fit's graph
   std::optional<SteamFormulation> steam;  // --steam, over the sheet's own
 };
 

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <unistd.h>
+
 #include "help/help_viewer.h"
 #include "menus/worksheet_commands.h"
 
@@ -12,11 +14,13 @@ Program::Program(Platform& machine, Options givenOptions)
       printer(options.printer),
       ui(machine, sheet),
       formulaScreen(ui),
-      engine{sheet, formula, fit, formulaScreen} {
+      engine{sheet, formula, fit, formulaScreen},
+      keeper(ui, files, settings, fileService, options, ::getpid()) {
   platform.setQuiet(options.quiet);
+  ui.record = &keeper;
   ui.showHelp = [this] { helpViewer(ui, help, files); };
   ui.showHelpAt = [this](std::string_view heading) { helpAtSection(ui, help, files, heading); };
-  ui.exitQuestion = [this] { confirmExit(ui); };
+  ui.exitQuestion = [this] { confirmExit(ui, files); };
 }
 
 }  // namespace tg

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "app/sheet_keeper.h"
 #include "files/file_state.h"
 #include "files/sheet_settings.h"
 #include "fit/fit_state.h"
@@ -16,7 +17,7 @@
 #include "help/help_state.h"
 #include "platform/file_service.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
+#include "platform/devices/printer.h"
 #include "print/print_settings.h"
 #include "screen/formula_screen.h"
 #include "sheet/sheet.h"
@@ -41,13 +42,15 @@ struct Program {
   FileState files;
   PrintSettings printSettings;
   // The records above whose settings a native file keeps with the sheet.
-  SheetSettings settings{graphs, fit, printSettings, sheet.recalcOrder};
+  SheetSettings settings{graphs, fit, printSettings, sheet.recalcOrder, sheet.steamFormulation};
   // Where --printer says, else the default (lp when it is on the PATH).
   Printer printer;
   HelpState help;
   Ui ui;
   FormulaScreen formulaScreen;
   FormulaEngine engine;
+  // The undo history, the unsaved state and the recovery file.
+  SheetKeeper keeper;
 };
 
 }  // namespace tg

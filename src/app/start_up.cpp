@@ -2,7 +2,10 @@
 
 #include "app/main_loop.h"
 #include "input/key_reader.h"
+#include "input/question.h"
+#include "input/row_message.h"
 #include "menus/file_menu.h"
+#include "platform/clock_text.h"
 #include "platform/failure.h"
 #include "screen/draw.h"
 #include "sheet/number_text.h"
@@ -31,6 +34,60 @@ void showBanner(Console& con, float version) {
   con.writeAt(18, 25, "-- INITIALIZATION --");
 }
 
+// Rows of the banner's frame for the recovery question and its answer.
+constexpr int kRecoveryQuestionRow = 20;
+constexpr int kRecoveryAnswerRow = 21;
+constexpr std::size_t kBannerInside = 76;
+
+void writeOnBanner(Console& con, int row, const std::string& text, ColourPair colour) {
+  con.setActivePage(1);
+  con.setColour(colours::kBanner);
+  con.writeAt(row, 3, std::string(kBannerInside, ' '));
+  con.setColour(colour);
+  con.writeAt(row, 3, text.substr(0, kBannerInside));
+  con.setActivePage(0);
+}
+
+std::string recoveryQuestion(const LeftBehind& file) {
+  const ClockReading& t = file.header.changed;
+  const std::string when = " of " + dateText(t) + " " + timeText(t).substr(0, 5) + "? (Y/N) ";
+  const std::string start = " Recover the unsaved sheet";
+  if (file.header.fileName.empty()) return start + when;
+  return start + " " + shortenedFromLeft(file.header.fileName, kBannerInside - start.size() - 1 - when.size()) +
+         when;
+}
+
+// Before the banner's key: the sheet of each program that ended without
+// its exit question is offered, the newest first. Y takes it up, and the
+// others wait for the next start; N moves it aside and says where; Esc
+// leaves it for the next start. True when a sheet was taken up.
+bool offerRecovery(Program& p) {
+  Console& con = p.ui.console;
+  for (const LeftBehind& file : p.keeper.leftBehind()) {
+    const std::optional<char> answer = askLetter(p.ui, {[&] {
+      p.ui.errorTone();
+      writeOnBanner(con, kRecoveryQuestionRow, recoveryQuestion(file), colours::kMessage);
+    }, "YN"});
+    writeOnBanner(con, kRecoveryQuestionRow, "", colours::kBanner);
+    if (answer == 'Y') {
+      p.keeper.recover(file);
+      redrawScreen(p.ui);
+      writeOnBanner(con, kRecoveryAnswerRow, " Recovered: the sheet is not saved yet", colours::kBannerNote);
+      return true;
+    }
+    if (!answer) continue;
+    try {
+      const std::string kept = p.keeper.keepAside(file);
+      writeOnBanner(con, kRecoveryAnswerRow, " Kept as " + shortenedFromLeft(kept, kBannerInside - 10),
+                    colours::kBannerNote);
+    } catch (const Failure&) {
+      writeOnBanner(con, kRecoveryAnswerRow, " Could not be moved: it stays, for the next start",
+                    colours::kBannerNote);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int startUp(Program& p) {
@@ -49,15 +106,21 @@ int startUp(Program& p) {
     redrawScreen(p.ui);
     p.ui.screen.cursorCellSnapshot = std::string(11, ' ');
 
+    // The key note takes the background the drawing left.
+    const ColourPair drawn{con.foreground(), con.background()};
+    const bool recovered = offerRecovery(p);
     con.setActivePage(1);
     con.setCursorVisible(false);
+    con.setColour(drawn);
     con.setForeground(colours::kBannerKeyNote);
     con.writeAt(18, 21, " Press any key to continue ...");
     con.setActivePage(0);
     readKey(p.ui);
     con.setShownPage(0);
 
-    if (!p.options.file.empty()) {
+    // A sheet taken up again is the one the user goes on with; FILE would
+    // replace it.
+    if (!p.options.file.empty() && !recovered) {
       try {
         retrieveStartFile(p.ui, p.files, *p.fileService, p.settings, p.options.file);
       } catch (const Failure& f) {
@@ -67,6 +130,9 @@ int startUp(Program& p) {
     if (p.options.steam) p.sheet.steamFormulation = *p.options.steam;
     mainLoop(p);
   } catch (const ProgramExit& exit) {
+    // A signal's way out goes on to main, which dies of it once the
+    // terminal is back; the sheet is still here until then.
+    if (exit.signal != 0) throw;
     return exit.status;
   }
   return 0;

@@ -15,6 +15,10 @@ Point region2(double p, double T);
 Point region5(double p, double T);
 DensityPoint region3(double rho, double T);
 
+// Region 2's ideal-gas part alone: the entropy of steam as an ideal gas,
+// which the residual part changes by less than 1e-4 kJ/(kg K) at 1 kPa.
+double region2IdealGasEntropy(double p, double T);
+
 // Region 4: the saturation pressure from 273.15 K to the critical point and
 // its inverse from 611.213 Pa to the critical pressure.
 double saturationPressure(double T);

@@ -87,7 +87,7 @@ int modeAlongIsobar(Phase& s, Given given) {
   if (!T) return 4;
   const auto state = stateAt(p, *T, hint);
   if (!state) return 4;
-  if (!closeTo(propertyOf(*state, given), value)) {
+  if (!closeTo(propertyOf(*state, given), value, floorOf(given))) {
     // The isobar's end reached: the state would lie below 273.15 K or above the range.
     return *T - lo < 1e-6 || hi - *T < 1e-6 ? 1 : 4;
   }

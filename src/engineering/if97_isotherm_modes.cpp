@@ -73,7 +73,7 @@ int modeAlongIsotherm(Phase& s, Given given) {
   if (!lnp) return 4;
   const auto state = stateAt(pressure(*lnp), T, hint);
   if (!state) return 4;
-  if (!closeTo(searched(*state, given), target)) return *lnp >= hi - 1e-9 ? 2 : 4;
+  if (!closeTo(searched(*state, given), target, floorOf(given))) return *lnp >= hi - 1e-9 ? 2 : 4;
   s = phaseOf(*state);
   return 0;
 }

@@ -46,9 +46,16 @@ inline AgainstSaturation againstSaturation(const Saturation& sat, Given given, d
 }
 
 // An iteration's end reproduces the given value: within a few roundings,
-// for the iterations' own test, or to 1e-10 for the final check.
+// for the iterations' own test, or to 1e-10 for the final check. Near 0,
+// where h and s pass at 273.16 K, the final check allows what rounding
+// leaves there: h is the difference of terms of some 1000 kJ/kg, its
+// rounding near 1e-12 kJ/kg.
+inline constexpr double kEnthalpyRounding = 1e-11;  // kJ/kg
 inline double roundingOf(double given) { return 1e-14 * std::abs(given) + 1e-14; }
-inline bool closeTo(double found, double given) { return std::abs(found - given) <= 1e-10 * std::abs(given) + 1e-12; }
+inline bool closeTo(double found, double given, double floor = 1e-12) {
+  return std::abs(found - given) <= 1e-10 * std::abs(given) + floor;
+}
+inline double floorOf(Given g) { return g == Given::Enthalpy ? kEnthalpyRounding : 1e-12; }
 
 // The highest pressure of the range at T.
 inline double highestPressure(double T) { return T > kRegion25Temperature ? kHighestRegion5Pressure : kHighestPressure; }

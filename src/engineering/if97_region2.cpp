@@ -1,6 +1,7 @@
 // Region 2, steam up to 1073.15 K: the Gibbs function as an ideal-gas part
 // and a residual part, with pi = p / 1 MPa and tau = 540 K / T.
 #include <array>
+#include <cmath>
 
 #include "engineering/if97_basic.h"
 #include "engineering/if97_terms.h"
@@ -45,6 +46,12 @@ constexpr auto kResidual = prepared(kResidualTable);
 constexpr double kTStar = 540;
 
 }  // namespace
+
+double region2IdealGasEntropy(double p, double T) {
+  const double tau = kTStar / T;
+  const TermSums o = sumTerms(kIdeal, Powers<-2, 0>(1.0), Powers<-7, 3>(tau));
+  return kGasConstant * (tau * o.fy - std::log(p) - o.f);
+}
 
 Point region2(double p, double T) {
   const double tau = kTStar / T;

@@ -62,7 +62,7 @@ int modeHSATL(Phase& s) {
   if (!T) return 4;
   const auto sat = saturationAtTemperature(*T);
   if (!sat) return 4;
-  if (!closeTo(sat->liquid.h, h)) return *T - lo < 1e-6 || hi - *T < 1e-6 ? 1 : 4;
+  if (!closeTo(sat->liquid.h, h, kEnthalpyRounding)) return *T - lo < 1e-6 || hi - *T < 1e-6 ? 1 : 4;
   return saturatedEnd(sat, true, s);
 }
 

@@ -9,6 +9,13 @@ bool endsWith(const std::string& s, const char* tail) {
   return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
+// Where the last part of a full name (the file's own name) starts: after
+// its last "\", "/" or drive colon.
+std::size_t fileNameStart(const std::string& fullName) {
+  const std::size_t separator = fullName.find_last_of("\\:/");
+  return separator == std::string::npos ? 0 : separator + 1;
+}
+
 }  // namespace
 
 std::string buildFullName(const std::string& drive, const std::string& path, const std::string& name) {
@@ -36,15 +43,15 @@ std::string nativeSaveName(const std::string& fullName) {
 
 std::string lotusSaveName(const std::string& fullName) {
   if (formatOfName(fullName) == FileFormat::Lotus) return fullName;
-  std::size_t dot = fullName.find('.');
-  return dot == std::string::npos ? fullName : fullName.substr(0, dot) + ".WK1";
+  // A directory of the path keeps its dots ("C:\\DATA.OLD\\", "/home/j.smith").
+  const std::size_t dot = fullName.find('.', fileNameStart(fullName));
+  return (dot == std::string::npos ? fullName : fullName.substr(0, dot)) + ".WK1";
 }
 
 bool hasDriveLetter(const std::string& name) { return name.size() >= 2 && name[1] == ':'; }
 
 bool hasEmptyBaseName(const std::string& fullName) {
-  const std::size_t separator = fullName.find_last_of("\\:/");
-  const std::size_t start = separator == std::string::npos ? 0 : separator + 1;
+  const std::size_t start = fileNameStart(fullName);
   return start >= fullName.size() || fullName[start] == '.';
 }
 

@@ -21,8 +21,9 @@ std::string buildFullName(const std::string& drive, const std::string& path, con
 FileFormat formatOfName(const std::string& fullName);
 // A native name as Save writes it: ".TG1" appended unless it ends so.
 std::string nativeSaveName(const std::string& fullName);
-// The Lotus-File choice: a name not already Lotus has everything from its
-// first "." replaced by ".WK1"; a name without "." stays as it is.
+// The Lotus-File choice: a name not already Lotus has everything from the
+// first "." of its last part (the file's own name, never a directory)
+// replaced by ".WK1", and a name without "." there gets ".WK1".
 std::string lotusSaveName(const std::string& fullName);
 // A typed name that starts with a drive letter ("B:X.TG1").
 bool hasDriveLetter(const std::string& name);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <array>
 
 #include "sheet/number_text.h"
 #include "files/sheet_text.h"
@@ -71,7 +71,8 @@ double numberItem(std::string_view item) {
   std::string text(item);
   for (char& ch : text) {
     if (ch == 'D' || ch == 'd') ch = 'E';
-    if (std::string_view("0123456789+-.Ee").find(ch) == std::string_view::npos) damaged("not a number");
+    const bool numeric = (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' || ch == 'E' || ch == 'e';
+    if (!numeric) damaged("not a number");
   }
   char* end = nullptr;
   double value = std::strtod(text.c_str(), &end);
@@ -79,17 +80,18 @@ double numberItem(std::string_view item) {
   return value;
 }
 
-// The first `count` comma-separated number items of a line; the rest of
-// the line is passed over.
-std::vector<double> numberItems(std::string_view line, std::size_t count) {
-  std::vector<double> values;
+// The first `count` (at most four) comma-separated number items of a line;
+// the rest of the line is passed over.
+using NumberItems = std::array<double, 4>;
+NumberItems numberItems(std::string_view line, std::size_t count) {
+  NumberItems values{};
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) {
       std::size_t comma = line.find(',');
       if (comma == std::string_view::npos) damaged("number missing");
       line.remove_prefix(comma + 1);
     }
-    values.push_back(numberItem(line.substr(0, line.find(','))));
+    values.at(i) = numberItem(line.substr(0, line.find(',')));
   }
   return values;
 }
@@ -102,7 +104,7 @@ std::int16_t within(double value, int lo, int hi) {
 
 // The cursor and window from the file, kept inside the sheet and with the
 // cursor inside the window, as navigation keeps them.
-void placeCursor(SheetView& view, const std::vector<double>& v) {
+void placeCursor(SheetView& view, const NumberItems& v) {
   view.cursorRow = within(v[0], 0, kMaxRow);
   view.cursorCol = within(v[1], 0, kMaxCol);
   view.windowLeftCol = within(v[2], 0, kMaxWindowLeft);
@@ -119,13 +121,21 @@ std::string formatNativeWorksheet(const Sheet& s, const SheetView& view) {
   std::string out = "THERMOGRID," + realItem(kProgramVersion) + kLineEnd;
   out += integerItem(view.cursorRow) + "," + integerItem(view.cursorCol) + "," + integerItem(view.windowLeftCol) +
          "," + integerItem(view.windowTopRow) + kLineEnd;
+  // Most cells share a few attributes: an attribute's text is made anew
+  // only where it changes.
+  float attr = kDefaultAttr;
+  std::string attrLine = realItem(attr) + kLineEnd;
   for (int r = 0; r <= s.usedLastRow; ++r) {
     for (int c = 0; c <= s.usedLastCol; ++c) {
       if (!storedCell(s, r, c)) continue;
-      out += integerItem(r) + "," + integerItem(c) + kLineEnd;
-      out += lineSafeText(s.cellText[r][c]) + kLineEnd;
-      out += lineSafeText(s.cellFormula[r][c]) + kLineEnd;
-      out += realItem(s.cellAttr[r][c]) + kLineEnd;
+      if (s.cellAttr[r][c] != attr) {
+        attr = s.cellAttr[r][c];
+        attrLine = realItem(attr) + kLineEnd;
+      }
+      out.append(integerItem(r)).append(",").append(integerItem(c)).append(kLineEnd);
+      out.append(lineSafeText(s.cellText[r][c])).append(kLineEnd);
+      out.append(lineSafeText(s.cellFormula[r][c])).append(kLineEnd);
+      out.append(attrLine);
     }
   }
   return out + endLine() + kLineEnd;

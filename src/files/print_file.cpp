@@ -14,10 +14,10 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr char kEndOfFile = 26;  // Ctrl-Z
 
-// A number is written bare only when the bare field reads back as the
-// quoted one would: no blank, comma or quote after its leading blanks, and
-// no more of those blanks than the right-alignment to ten puts back (the
-// reader skips them).
+// A number is written bare only when the bare field reads back as a text
+// that shows as this one does: no blank, comma or quote after its leading
+// blanks, and no more of those blanks than the screen's right-alignment to
+// ten puts back (the reader skips them and stores the rest).
 bool readsBackBare(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return false;
@@ -37,15 +37,26 @@ struct Field {
   std::string text;
 };
 
-// Splits the bytes into lines of fields.
+// One line of the file: its non-empty fields, and how far right the
+// target column went after its last character (the used extent follows
+// the target after every character, empty fields and trailing commas
+// too); a line with no character before its line end moves nothing.
+struct Line {
+  std::vector<Field> fields;
+  bool anyCharacter = false;
+  std::size_t reach = 0;
+};
+
+// Splits the bytes into lines of fields. A line end always ends the line,
+// inside quotes too, so a stray quote can never pull the next lines into
+// one cell and shift the rows after it.
 class FieldReader {
  public:
   explicit FieldReader(std::string_view bytes) : rest_(bytes) {}
 
-  // The next line's non-empty fields; false at the end of the bytes or at
-  // a line of Ctrl-Z alone.
-  bool nextLine(std::vector<Field>& fields) {
-    fields.clear();
+  // False at the end of the bytes or at a line of Ctrl-Z alone.
+  bool nextLine(Line& line) {
+    line = {};
     if (rest_.empty() || endMark()) return false;
     buffer_.clear();
     offset_ = 0;
@@ -56,19 +67,21 @@ class FieldReader {
         if (ch == '\r' && !rest_.empty() && rest_.front() == '\n') rest_.remove_prefix(1);
         break;
       }
+      line.anyCharacter = true;
       if (ch == '"' && !quotedPart_) {
         readQuoted();
       } else if (ch == ',') {
-        endField(fields);
+        endField(line.fields);
       } else if (quotedPart_) {
         // After the closing quote the field ends at the next comma.
       } else if (ch == ' ') {
-        if (!buffer_.empty()) endField(fields);
+        if (!buffer_.empty()) endField(line.fields);
       } else {
         buffer_ += ch;
       }
     }
-    storeField(fields);
+    storeField(line.fields);
+    line.reach = offset_;
     return true;
   }
 
@@ -83,10 +96,11 @@ class FieldReader {
     return ch;
   }
 
-  // Up to the closing quote, line ends included: they become blanks.
+  // Up to the closing quote ("" inside is one quote, as the writer doubles
+  // it), or up to the line end when no quote closes the field.
   void readQuoted() {
     quotedPart_ = true;
-    while (!rest_.empty()) {
+    while (!rest_.empty() && rest_.front() != '\r' && rest_.front() != '\n') {
       const char ch = take();
       if (ch == '"') {
         if (rest_.empty() || rest_.front() != '"') return;
@@ -96,8 +110,9 @@ class FieldReader {
     }
   }
 
+  // The text as it stands in the file, without padding.
   void storeField(std::vector<Field>& fields) {
-    if (!buffer_.empty()) fields.push_back({offset_, padCellText(lineSafeText(buffer_))});
+    if (!buffer_.empty()) fields.push_back({offset_, lineSafeText(buffer_)});
   }
 
   void endField(std::vector<Field>& fields) {
@@ -112,6 +127,11 @@ class FieldReader {
   std::size_t offset_ = 0;
   bool quotedPart_ = false;
 };
+
+// The target cell, kept to the sheet's last row and column.
+int within(int start, std::size_t steps, int last) {
+  return steps > static_cast<std::size_t>(last - start) ? last : start + static_cast<int>(steps);
+}
 
 }  // namespace
 
@@ -128,22 +148,21 @@ PrintFileRead parsePrintFile(std::string_view bytes, Sheet& sheet, int row, int 
   if (!onSheet(row, col)) throw Failure(failures::kSubscriptOutOfRange, "print file read outside the sheet");
   PrintFileRead result;
   FieldReader reader(bytes);
-  std::vector<Field> fields;
-  for (std::size_t line = 0; reader.nextLine(fields); ++line) {
-    if (fields.empty()) continue;
-    if (line > static_cast<std::size_t>(kMaxRow - row)) {
+  Line line;
+  for (std::size_t number = 0; reader.nextLine(line); ++number) {
+    if (line.anyCharacter) sheet.coverCell(within(row, number, kMaxRow), within(col, line.reach, kMaxCol));
+    if (line.fields.empty()) continue;
+    if (number > static_cast<std::size_t>(kMaxRow - row)) {
       ++result.droppedLines;
       continue;
     }
-    const int r = row + static_cast<int>(line);
-    for (Field& f : fields) {
+    const int r = row + static_cast<int>(number);
+    for (Field& f : line.fields) {
       if (f.offset > static_cast<std::size_t>(kMaxCol - col)) {
         ++result.droppedFields;
         continue;
       }
-      const int c = col + static_cast<int>(f.offset);
-      sheet.text(r, c) = std::move(f.text);
-      sheet.coverCell(r, c);
+      sheet.text(r, col + static_cast<int>(f.offset)) = std::move(f.text);
     }
   }
   return result;

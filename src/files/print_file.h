@@ -28,12 +28,14 @@ struct PrintFileRead {
 };
 
 // Stores the fields of each line from (row, col) on: commas and blanks end
-// fields; double quotes hold blanks, commas and line ends ("" inside quotes
-// is one "), and after the closing quote the field ends at the next comma;
-// a line feed or carriage return (or both) ends a line; a line of Ctrl-Z
-// alone ends the file. Texts shorter than ten are right-aligned to ten as
-// typed ones are; line ends and NULs in a text become blanks. Empty fields
-// store nothing; the used extent is raised to cover what was stored.
+// fields; double quotes hold blanks and commas ("" inside quotes is one "),
+// and after the closing quote the field ends at the next comma. A line
+// feed or carriage return (or both) always ends the field and the line,
+// also inside quotes; a line of Ctrl-Z alone ends the file. Texts are
+// stored as they stand, without padding (the screen right-aligns a short
+// one); a NUL in a text becomes a blank. Empty fields store nothing. The
+// used extent follows the target cell after every character of a line,
+// commas included, up to row 75 and column Y.
 PrintFileRead parsePrintFile(std::string_view bytes, Sheet& sheet, int row, int col);
 
 // The save replaces the file in one step, so a failed write keeps the old one.

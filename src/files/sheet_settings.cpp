@@ -135,6 +135,20 @@ bool readOrder(SheetSettings& s, int, std::string_view value) {
 }
 void resetOrder(SheetSettings& s, int) { s.recalcOrder = 1; }
 
+// The steam formulation: written only for IF97, so that a sheet on the 1969
+// equation is written as before.
+std::optional<std::string> writeSteam(const SheetSettings& s, int) {
+  if (s.steam == SteamFormulation::Equation1969) return std::nullopt;
+  return std::string(formulationText(s.steam));
+}
+bool readSteam(SheetSettings& s, int, std::string_view value) {
+  const auto formulation = formulationNamed(value);
+  if (!formulation || formulationText(*formulation) != value) return false;
+  s.steam = *formulation;
+  return true;
+}
+void resetSteam(SheetSettings& s, int) { s.steam = SteamFormulation::Equation1969; }
+
 // A graph: "X A0..A5 Y B0..B5 STYLE BOTH GRID NONE", its ranges when given.
 std::optional<std::string> writeGraph(const SheetSettings& s, int g) {
   const GraphDefinition& graph = s.graphs.graphs[static_cast<std::size_t>(g)];
@@ -359,6 +373,7 @@ void resetPrintText(SheetSettings& s, int which) {
 // they must suit.
 constexpr SettingEntry kEntries[] = {
     {"ORDER", 0, writeOrder, readOrder, resetOrder},
+    {"STEAM", 0, writeSteam, readSteam, resetSteam},
     {"GRAPH A", 0, writeGraph, readGraph, resetGraph},
     {"GRAPH B", 1, writeGraph, readGraph, resetGraph},
     {"GRAPH C", 2, writeGraph, readGraph, resetGraph},
@@ -460,6 +475,11 @@ SettingsRead parseSettingsSection(std::string_view bytes, SheetSettings& setting
   }
   read.cutShort = true;
   return read;
+}
+
+void restoreSettingsSection(std::string_view section, SheetSettings& settings) {
+  resetSheetSettings(settings);
+  parseSettingsSection(section, settings);
 }
 
 std::string notReadText(const SettingsRead& read) {

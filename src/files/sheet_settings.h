@@ -1,6 +1,6 @@
 // What a sheet needs besides its cells, kept in the records of their owners:
-// the graph definitions, the curve fit, the print settings and the
-// recalculation order. The native file writes them as its settings section
+// the graph definitions, the curve fit, the print settings, the
+// recalculation order and the steam formulation. The native file writes them as its settings section
 // after the end line (native_file.h), and only those that differ from a new
 // sheet's, so a sheet without any is written as before and a reader that
 // stops at the end line never sees them. Each setting is one entry of the
@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engineering/steam_formulation.h"
 #include "fit/fit_state.h"
 #include "formula/reference_rewriting.h"
 #include "graph/graph_state.h"
@@ -32,6 +33,7 @@ struct SheetSettings {
   FitState& fit;
   PrintSettings& print;
   std::int16_t& recalcOrder;  // the sheet's (sheet.h)
+  SteamFormulation& steam;    // the sheet's
 };
 
 // What a read found after the end line.
@@ -52,6 +54,11 @@ std::string formatSettingsSection(const SheetSettings& settings);
 // Lines after the end line that are no settings section change nothing and
 // are named.
 SettingsRead parseSettingsSection(std::string_view bytes, SheetSettings& settings);
+
+// Every setting back as `section` (which formatSettingsSection gave) holds
+// it, and as on a new sheet where it holds none; an empty text sets them
+// all as on a new sheet. The undo history keeps the settings so.
+void restoreSettingsSection(std::string_view section, SheetSettings& settings);
 
 // "GRAPH B, FIT X; the section is cut short": what a read could not take.
 std::string notReadText(const SettingsRead& read);

@@ -85,8 +85,6 @@ std::string readAsText(const WorksheetRead& read) {
 WorksheetRead readWorksheet(FileService& files, const std::string& fullName, FileFormat format, Sheet& sheet,
                             SheetView& view, SheetSettings& settings) {
   clearSheet(sheet);
-  // A stored sheet computes its steam as it always did unless switched.
-  sheet.steamFormulation = SteamFormulation::Equation1969;
   WorksheetRead read;
   const std::string bytes = bytesOf(files, fullName, format);
   if (format == FileFormat::Xlsx) {

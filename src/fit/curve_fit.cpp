@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "fit/curve_value.h"
 #include "fit/polynomial_least_squares.h"
@@ -44,6 +45,22 @@ float correlation(std::span<const float> y, std::span<const float> yCal) {
   return static_cast<float>(std::sqrt(st / (st + sr)));
 }
 
+// Whether the coefficients, summed in single precision as @CURVE sums them,
+// stay on the double-precision fit over the data (curve_fit.h); nothing
+// when a sum leaves the range of single precision.
+std::optional<bool> carriedBySingle(std::span<const float> x, std::span<const double> v,
+                                    std::span<const double> fitted, int type, std::span<const float> coefficients) {
+  const auto [lowest, highest] = std::minmax_element(v.begin(), v.end());
+  const double largest = std::max(std::fabs(*lowest), std::fabs(*highest));
+  const double allowed = std::max(kSingleFitTolerance * (*highest - *lowest), kSingleSumUnits * 0x1p-24 * largest);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const std::optional<float> sum = curveSum(type, coefficients, x[i]);
+    if (!sum) return std::nullopt;
+    if (std::fabs(double(*sum) - fitted[i]) > allowed) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool degreeAcceptable(double degree, int pointCount) {
@@ -72,20 +89,19 @@ FitResult curveFit(std::span<const float> x, std::span<const float> y, int type,
   }
 
   const PolynomialFit fit = fitPolynomial(u, v, result.degree);
-  result.conditionNumber = fit.conditionNumber;
   switch (fit.status) {
     case PolynomialFit::Status::Singular: return failure(result, FitOutcome::Singular);
     case PolynomialFit::Status::Overflow: return failure(result, FitOutcome::BeyondSingle);
-    case PolynomialFit::Status::IllConditioned: return failure(result, FitOutcome::IllConditioned);
     case PolynomialFit::Status::Solved: break;
   }
 
   std::vector<float> coefficients;
   for (int k = 0; k <= result.degree; ++k)
     coefficients.push_back(static_cast<float>(fit.coefficients[static_cast<std::size_t>(k)]));
-  FitResult fitted = fittedCurve(x, y, type, std::move(coefficients));
-  fitted.conditionNumber = fit.conditionNumber;
-  return fitted;
+  const std::optional<bool> carried = carriedBySingle(x, v, fit.fitted, type, coefficients);
+  if (!carried) return failure(result, FitOutcome::BeyondSingle);
+  if (!*carried) return failure(result, FitOutcome::IllConditioned);
+  return fittedCurve(x, y, type, std::move(coefficients));
 }
 
 FitResult fittedCurve(std::span<const float> x, std::span<const float> y, int type, std::vector<float> coefficients) {

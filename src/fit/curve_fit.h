@@ -23,11 +23,28 @@ enum class FitOutcome {
   Logarithm,          // a value not above 0 where the type takes its logarithm
   BeyondSingle,       // a power above 1.701411E+35, or a value beyond single precision
   Singular,           // fewer distinct X values than coefficients
-  IllConditioned,     // the coefficients cannot be given to single precision
+  IllConditioned,     // single-precision coefficients do not reproduce the fit
 };
 
 // The largest power of the fit variable the fit accepts.
 inline constexpr double kLargestPower = 1.701411e35;
+
+// "Too ill-conditioned". The coefficients are stored, printed and summed by
+// @CURVE in single precision; the fit is refused when that sum, taken at a
+// data point exactly as @CURVE takes it, misses the double-precision
+// least-squares fit there by more than kSingleFitTolerance of the range of
+// the values fitted (Y, or LN(Y) for the types 3 and 4), and by more than
+// kSingleSumUnits units in the last place of a single the size of the
+// largest of them, which the rounding of a sound single sum of eleven terms
+// stays within. Measured over smooth curves and plant data, degrees 1 to
+// 10: where the rounding alone moves the sums they miss by 1E-7 to 1E-5 of
+// the range and at most 10 units (degree 9 on X 0..10: 2E-6); on X far from
+// zero against its spread the miss grows with the degree, from 1E-4 of the
+// range at degree 3 or 4 on X 1000..1100 to many times the range, as it
+// does for a curve of degree 10 through 11 points of a sharp peak. Within
+// the tolerance the curve @CURVE gives keeps four digits of the range.
+inline constexpr double kSingleFitTolerance = 1e-4;
+inline constexpr double kSingleSumUnits = 16;
 
 struct FitResult {
   FitOutcome outcome = FitOutcome::Fitted;
@@ -35,9 +52,6 @@ struct FitResult {
   int pointCount = 0;  // n: the number of X values
   int yCount = 0;      // the number of Y values
   int degree = 0;      // the degree fitted (0 when the degree was not acceptable)
-  // The condition estimate of the refusal criterion (polynomial_least_squares.h),
-  // when the system was solved.
-  double conditionNumber = 0;
   // When fitted: c1..c(degree+1), and per point the fitted value and the
   // percent error.
   std::vector<float> coefficients;

@@ -15,7 +15,7 @@ std::optional<float> single(double value) {
 
 }  // namespace
 
-std::optional<float> evaluateCurve(int type, std::span<const float> coefficients, float x) {
+std::optional<float> curveSum(int type, std::span<const float> coefficients, float x) {
   if (coefficients.empty()) return std::nullopt;
   std::optional<float> u = fitUsesLogOfX(type) ? single(std::log(double(x))) : single(x);
   if (!u) return std::nullopt;
@@ -27,6 +27,11 @@ std::optional<float> evaluateCurve(int type, std::span<const float> coefficients
     q = *power;
     s = single(double(coefficients[k]) * q + *s);
   }
+  return s;
+}
+
+std::optional<float> evaluateCurve(int type, std::span<const float> coefficients, float x) {
+  std::optional<float> s = curveSum(type, coefficients, x);
   if (s && fitUsesLogOfY(type)) s = single(std::exp(double(*s)));
   return s;
 }

@@ -15,6 +15,8 @@ namespace tg {
 
 // The curve of the type and the coefficients c1..cm at x; empty on a fault.
 std::optional<float> evaluateCurve(int type, std::span<const float> coefficients, float x);
+// The sum s alone, before EXP: the polynomial in the fitted variable.
+std::optional<float> curveSum(int type, std::span<const float> coefficients, float x);
 
 // True when the state holds a current fit that @CURVE may use.
 bool fitReady(const FitState& fit);

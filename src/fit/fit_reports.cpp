@@ -12,8 +12,7 @@ namespace tg {
 
 namespace {
 
-const char* const kTypeDescription[] = {"", " is  Y = F(X)", " is  Y = F(LN(X))", " is  LN(Y) = F(X)",
-                                        " is  LN(Y) = F(LN(X))"};
+const char* const kFunctionTexts[] = {"", "Y = F(X)", "Y = F(LN(X))", "LN(Y) = F(X)", "LN(Y) = F(LN(X))"};
 
 // Moves the output to column `column` (counted from 1). The report's fields
 // never reach the next tab stop, so the line is only ever padded.
@@ -36,6 +35,8 @@ CoefficientColumns columnsFor(int type) {
 ReportLines notAllDataDefined() { return {" Not all data defined "}; }
 
 }  // namespace
+
+std::string_view fitFunctionText(int type) { return fitTypeValid(type) ? kFunctionTexts[type] : ""; }
 
 ReportLines degreeDialogueLines(int pointCount) {
   return {"",
@@ -73,7 +74,7 @@ ReportLines fitFailureLines(const FitResult& result) {
 ReportLines coefficientReport(const FitState& fit) {
   if (!fitReady(fit)) return notAllDataDefined();
   const int m = static_cast<int>(fit.fitDegree) + 1;
-  ReportLines lines = {"", "", std::string("Polynomial Coefficients for ") + kTypeDescription[fit.fitType], "", ""};
+  ReportLines lines = {"", "", "Polynomial Coefficients for  is  " + std::string(fitFunctionText(fit.fitType)), "", ""};
 
   const CoefficientColumns columns = columnsFor(fit.fitType);
   std::string line = fitUsesLogOfY(fit.fitType) ? "LN(Y) =" : "Y =";

@@ -20,6 +20,10 @@ using ReportLines = std::vector<std::string>;
 // The prompt after the degree dialogue, on the dialogue's page.
 inline constexpr std::string_view kNewDegreePrompt = "New Polynomial Degree ";
 
+// The function a fit type fits: "Y = F(X)", "Y = F(LN(X))", "LN(Y) = F(X)"
+// or "LN(Y) = F(LN(X))"; empty for no type.
+std::string_view fitFunctionText(int type);
+
 // The dialogue shown while the degree is not acceptable for n points.
 ReportLines degreeDialogueLines(int pointCount);
 

@@ -9,7 +9,8 @@ namespace {
 
 // An exactly singular system leaves rounding residue of a few units of 2^-52
 // of its largest element; a pivot below 2^-40 of it is taken as zero.
-// Anything between that and a sound system fails the condition bound.
+// Anything between that and a sound system is judged on the data by
+// curve_fit.cpp: whether single-precision coefficients still give the fit.
 constexpr double kSingularTolerance = 0x1p-40;
 
 using Polynomial = std::array<double, kMaxUnknowns>;  // [k]: coefficient of the k-th power
@@ -88,46 +89,6 @@ SmallMatrix chebyshevToPowersOfU(int m, CentredVariable t) {
   return c;
 }
 
-double norm1(const SmallMatrix& a) {
-  double largest = 0;
-  for (int c = 0; c < a.cols(); ++c) {
-    double sum = 0;
-    for (int r = 0; r < a.rows(); ++r) sum += std::fabs(a(r, c));
-    largest = std::max(largest, sum);
-  }
-  return largest;
-}
-
-// The condition estimate of the unit-column system in powers of u (see the
-// header): G = D V'V D from the power sums of the data, G^-1 = D^-1 C N^-1
-// C' D^-1 from the Chebyshev system.
-double scaledPowersCondition(std::span<const double> u, int m, const SmallMatrix& c, const SmallMatrix& nInverse) {
-  std::array<double, 2 * kMaxUnknowns - 1> powerSums{};
-  for (double x : u) {
-    double power = 1;
-    for (int p = 0; p <= 2 * (m - 1); ++p, power *= x) powerSums[index(p)] += power;
-  }
-  std::array<double, kMaxUnknowns> columnNorm{};
-  for (int k = 0; k < m; ++k) columnNorm[index(k)] = std::sqrt(powerSums[index(2 * k)]);
-
-  SmallMatrix cn(m, m);  // C N^-1
-  for (int k = 0; k < m; ++k)
-    for (int j = 0; j < m; ++j)
-      for (int i = 0; i < m; ++i) cn(k, j) += c(k, i) * nInverse(i, j);
-
-  SmallMatrix g(m, m), gInverse(m, m);
-  for (int k = 0; k < m; ++k) {
-    for (int l = 0; l < m; ++l) {
-      const double nk = columnNorm[index(k)], nl = columnNorm[index(l)];
-      g(k, l) = powerSums[index(k + l)] / (nk * nl);
-      double h = 0;  // (C N^-1 C')_kl
-      for (int j = 0; j < m; ++j) h += cn(k, j) * c(l, j);
-      gInverse(k, l) = nk * nl * h;
-    }
-  }
-  return std::sqrt(norm1(g) * norm1(gInverse));
-}
-
 }  // namespace
 
 PolynomialFit fitPolynomial(std::span<const double> u, std::span<const double> v, int degree) {
@@ -137,7 +98,7 @@ PolynomialFit fitPolynomial(std::span<const double> u, std::span<const double> v
 
   const auto [lowest, highest] = std::minmax_element(u.begin(), u.end());
   const CentredVariable t{(*highest + *lowest) / 2, (*highest - *lowest) / 2};
-  if (!(t.halfRange > 0)) return {Status::Singular, {}, 0};
+  if (!(t.halfRange > 0)) return {Status::Singular, {}, {}};
 
   // Normal equations in T_0..T_(m-1) of t, with the identity beside the
   // right-hand side so that the elimination also gives N^-1.
@@ -153,7 +114,7 @@ PolynomialFit fitPolynomial(std::span<const double> u, std::span<const double> v
     for (int k = 0; k < j; ++k) n(j, k) = n(k, j);
     rhs(j, j + 1) = 1;
   }
-  if (!solveCompletePivoting(n, rhs, kSingularTolerance)) return {Status::Singular, {}, 0};
+  if (!solveCompletePivoting(n, rhs, kSingularTolerance)) return {Status::Singular, {}, {}};
 
   SmallMatrix nInverse(m, m);
   Polynomial e{};
@@ -168,14 +129,16 @@ PolynomialFit fitPolynomial(std::span<const double> u, std::span<const double> v
     double sum = 0;
     for (int j = 0; j < m; ++j) sum += c(k, j) * e[index(j)];
     fit.coefficients[index(k)] = sum;
-    if (!std::isfinite(sum)) return {Status::Overflow, {}, 0};
+    if (!std::isfinite(sum)) return {Status::Overflow, {}, {}};
   }
 
-  fit.conditionNumber = scaledPowersCondition(u, m, c, nInverse);
-  const double chebyshevCondition = norm1(n) * norm1(nInverse);
-  // NaN (from powers beyond double) fails too.
-  if (!(fit.conditionNumber <= kMaxConditionNumber && chebyshevCondition <= kMaxConditionNumber))
-    fit.status = Status::IllConditioned;
+  fit.fitted.reserve(u.size());
+  for (double x : u) {
+    const Polynomial p = chebyshevAt(t(x), m);
+    double sum = 0;
+    for (int j = 0; j < m; ++j) sum += e[index(j)] * p[index(j)];
+    fit.fitted.push_back(sum);
+  }
   return fit;
 }
 

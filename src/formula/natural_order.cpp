@@ -188,8 +188,10 @@ NaturalOrder naturalOrder(const Sheet& s) {
       if (circle) order.onCircles.push_back(formulas[static_cast<std::size_t>(n)]);
       closedByIter = closedByIter || readByIter[static_cast<std::size_t>(n)] || iterates[static_cast<std::size_t>(n)];
     }
-    if (circle && !closedByIter && !order.cycleWithoutIter)
+    if (circle && !closedByIter && !order.cycleWithoutIter) {
       order.cycleWithoutIter = formulas[static_cast<std::size_t>(component.front())];
+      order.cycleIsSelfReference = component.size() == 1;
+    }
   }
   return order;
 }

@@ -18,6 +18,7 @@ namespace tg {
 struct NaturalOrder {
   std::vector<CellRef> cells;  // the formula cells of the used extent, in evaluation order
   std::optional<CellRef> cycleWithoutIter;  // the first cell of the first such circle
+  bool cycleIsSelfReference = false;        // that circle is one formula reading itself (+A0 in A0)
   std::vector<CellRef> onCircles;           // every formula cell that reads itself, through others or not
 };
 

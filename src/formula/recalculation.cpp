@@ -117,6 +117,7 @@ RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit
     NaturalOrder natural = naturalOrder(e.sheet);
     cells = std::move(natural.cells);
     result.cycleWithoutIter = natural.cycleWithoutIter;
+    result.cycleIsSelfReference = natural.cycleIsSelfReference;
   }
   sweepUntilDone(e, order, cells, passLimit, again, result);
   e.display.recalculationEnded();

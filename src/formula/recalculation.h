@@ -37,6 +37,7 @@ enum class RecalcEnd {
 struct RecalcResult {
   RecalcEnd end = RecalcEnd::Finished;
   std::optional<CellRef> cycleWithoutIter;  // natural order: a circle no @ITER closes
+  bool cycleIsSelfReference = false;        // ... made of one formula reading itself
   // The last sweep's reads of values that changed after them (none after a
   // stop): another sweep would change the values of these readers.
   std::vector<StaleRead> staleReads;

@@ -47,6 +47,15 @@ std::optional<SeriesProblem> rangeProblem(const GraphRange& range) {
   return std::nullopt;
 }
 
+std::string rangeProblemText(SeriesProblem problem) {
+  switch (problem) {
+    case SeriesProblem::RangeOffSheet: return "not a range of cells on the sheet";
+    case SeriesProblem::RangeOfOneCell: return "one cell, and a graph needs two or more";
+    case SeriesProblem::RangeTooLong: return "more than 75 cells";
+    default: return "";
+  }
+}
+
 std::vector<float> rangeValues(const Sheet& sheet, const GraphRange& range) {
   std::vector<float> values;
   for (const CellRef cell : rangeCells(range))

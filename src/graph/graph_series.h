@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "graph/graph_state.h"
@@ -41,6 +42,9 @@ std::vector<CellRef> rangeCells(const GraphRange& range);
 // Why the cells of a range cannot be a graph's X or Y values, if they
 // cannot.
 std::optional<SeriesProblem> rangeProblem(const GraphRange& range);
+
+// The problem in words: "one cell, and a graph needs two or more".
+std::string rangeProblemText(SeriesProblem problem);
 
 // The values of a range the menu took (rangeProblem found nothing), in the
 // order of rangeCells.

@@ -1,8 +1,10 @@
-// Drawing one X-Y chart of up to four series onto the graphics screen: the
-// data bounds, the axes rounded by niceAxis (nice_axis.h), each series as
-// lines, symbols or both with its own dash pattern and symbol, the tick
-// labels and scale notes (axis_text.h), grid lines and the two titles. It
-// only draws; showing the screen and waiting for a key are the caller's.
+// One X-Y chart of up to four series as the chart view shows it: the data
+// bounds, the axes rounded by niceAxis (nice_axis.h), each series as lines,
+// symbols or both with its own look, the tick labels and scale notes
+// (axis_text.h), grid lines and the two titles, described as drawing
+// primitives (chart_drawing.h) and drawn onto the graphics screen by
+// chart_screen.h. It only draws; showing the screen and waiting for a key
+// are the caller's. A report picture of the same series is report_chart.h's.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,7 @@
 
 #include "graph/nice_axis.h"
 #include "graph/series_table.h"
+#include "platform/graphics/chart_drawing.h"
 #include "platform/graphics/graphics_screen.h"
 
 namespace tg {
@@ -41,6 +44,18 @@ struct GraphResult {
   bool drawn() const { return !refusal; }
 };
 
+// The chart view's description of a series table: the axes rounded by
+// niceAxis with ten ticks labelled "##.##" in the power of ten of their
+// scale notes, each series in the look of its slot. Nothing is described
+// when the chart is refused.
+struct ChartView {
+  GraphResult result;
+  ChartDrawing drawing;
+};
+ChartView describeChartView(std::string_view xTitle, std::string_view yTitle, const SeriesTable& series,
+                            int seriesCount, int grid);
+
+// The chart view drawn onto the graphics screen (chart_screen.h).
 // `grid`: kGridX or kGridBoth vertical grid lines, kGridY or kGridBoth
 // horizontal ones, any other value none. Titles are code page 437 text; the X title shows at most 72
 // characters on row 25, the Y title at most 22 down column 1.

@@ -1,26 +1,15 @@
 #include "input/key_reader.h"
-#include "ui/colours.h"
 
 #include <chrono>
-#include <cstdio>
+
+#include "platform/clock_text.h"
+#include "ui/colours.h"
 
 namespace tg {
 
 namespace {
 
 constexpr auto kClockPoll = std::chrono::milliseconds(250);
-
-std::string dateText(const ClockReading& now) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", now.month % 100, now.day % 100, now.year % 10000);
-  return buf;
-}
-
-std::string timeText(const ClockReading& now) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", now.hour % 100, now.minute % 100, now.second % 100);
-  return buf;
-}
 
 // The exit question asked while the terminal is too small to show the
 // page: asked on the page the program is writing to, which the terminal
@@ -58,6 +47,18 @@ void showRecalcStatus(Console& con, RecalcStatus status) {
   if (status == RecalcStatus::Done) con.writeAt(3, 50, kBlankCellText);
 }
 
+// The unsaved mark at row 3, column 56: "*" while the sheet holds changes
+// that no file has. A mark no longer true is taken away, but nothing else
+// there is written over.
+void showUnsavedMark(Ui& ui) {
+  Console& con = ui.console;
+  if (ui.record->unsaved()) {
+    con.writeAt(3, kUnsavedMarkColumn, "*");
+  } else if (con.cellAt(3, kUnsavedMarkColumn).ch == '*') {
+    con.writeAt(3, kUnsavedMarkColumn, " ");
+  }
+}
+
 // Fills the key state from one event.
 void storeKey(KeyState& k, KeyEvent key, int letterShift) {
   k.key = key;
@@ -69,9 +70,21 @@ const KeyState& readKeyShifted(Ui& ui, int letterShift) {
   Console& con = ui.console;
   con.setColour(colours::kPlain);
   showRecalcStatus(con, ui.sheet.recalcStatus);
+  showUnsavedMark(ui);
   con.locate(3, 58);
   con.print(dateText(ui.platform.now()));
   showFormulation(ui);
+  // Keys typed ahead come first; the program's own work (the recovery
+  // file) waits until none is left.
+  if (ui.record->wantsIdleTime()) {
+    if (auto key = awaitKey(ui, std::chrono::milliseconds(0))) {
+      storeKey(ui.keys, *key, letterShift);
+      return ui.keys;
+    }
+    ui.record->idle();
+    con.setColour(colours::kPlain);
+    con.locate(3, 68);
+  }
   // The clock ticks only here, while the reader waits.
   int shownSecond = -1;
   for (;;) {

@@ -7,6 +7,10 @@
 
 namespace tg {
 
+// Row 3 while a key is awaited: the recalculation indicator at column 50,
+// the unsaved mark "*" at 56, the date at 58, the clock at 72.
+constexpr int kUnsavedMarkColumn = 56;
+
 // The key read goes into ui.keys, which is also returned.
 const KeyState& readKey(Ui& ui);       // letters as typed
 const KeyState& readKeyUpper(Ui& ui);  // codes above 96 moved down by 32

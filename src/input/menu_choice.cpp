@@ -21,4 +21,11 @@ KeyState readMenuKey(Ui& ui, std::string_view menuLine) {
   return key;
 }
 
+std::string stepNameOf(std::string_view above, std::string_view label) {
+  std::string name(above);
+  if (!name.empty()) name += ' ';
+  for (char c : label) name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+  return name;
+}
+
 }  // namespace tg

@@ -67,12 +67,18 @@ std::string menuLine(std::span<const MenuItem<Context>> items, std::string_view 
 // has shown the help when this returns.
 KeyState readMenuKey(Ui& ui, std::string_view menuLine);
 
+// The undo step's name of a menu's command: the labels on the way to it, in
+// capitals ("GRAPH A X").
+std::string stepNameOf(std::string_view above, std::string_view label);
+
 // Shows the menu until a command ends it or Esc is typed. BackToSheet when
 // a command says so; ShowMenuAgain after Esc and after a command's
-// ShowMenuAbove, so the caller shows its own menu again.
+// ShowMenuAbove, so the caller shows its own menu again. Each command that
+// ends is an undo step of its own when it changed the sheet.
 template <typename Context>
 MenuResult runMenu(Ui& ui, const Menu<Context>& menu, Context& context, std::string_view after = {}) {
   const std::string line = menuLine(menu.items, after);
+  const std::string above = ui.stepName;
   for (;;) {
     const KeyState key = readMenuKey(ui, line);
     if (menu.everyKey) menu.everyKey(context);
@@ -82,10 +88,13 @@ MenuResult runMenu(Ui& ui, const Menu<Context>& menu, Context& context, std::str
       if (item.letter == key.letter) chosen = &item;
     MenuResult result = MenuResult::ShowMenuAgain;
     if (chosen) {
+      ui.stepName = stepNameOf(above, chosen->label);
       result = menu.runItem ? menu.runItem(context, *chosen) : chosen->command(context);
     } else if (menu.otherKey) {
       result = menu.otherKey(context, key);
     }
+    ui.record->commandEnded(ui.stepName);
+    ui.stepName = above;
     if (result == MenuResult::BackToSheet) return result;
     if (result == MenuResult::ShowMenuAbove) return MenuResult::ShowMenuAgain;
   }

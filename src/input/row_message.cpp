@@ -35,4 +35,18 @@ KeyEvent showRefusal(Ui& ui, const std::string& message) {
   return waitForKey(ui);
 }
 
+void showNote(Ui& ui, const std::string& note, ColourPair colour) {
+  Console& con = ui.console;
+  blankRow(con, kMessageRow);
+  con.setColour(colour);
+  con.writeAt(kMessageRow, 1, note.substr(0, kNoteWidth));
+}
+
+std::string shortenedFromLeft(const std::string& text, std::size_t width) {
+  constexpr std::string_view kDots = "...";
+  if (text.size() <= width) return text;
+  if (width <= kDots.size()) return text.substr(text.size() - width);
+  return std::string(kDots) + text.substr(text.size() - (width - kDots.size()));
+}
+
 }  // namespace tg

@@ -10,6 +10,15 @@
 namespace tg {
 
 KeyEvent showMessageUntilKey(Ui& ui, const std::string& message);
+
+// A note on row 3 that stays while the next key is awaited: at most
+// kNoteWidth characters, so that the key reader's indicator, the unsaved
+// mark and the date (columns 50 on) leave it whole.
+constexpr std::size_t kNoteWidth = 48;
+void showNote(Ui& ui, const std::string& note, ColourPair colour);
+// `text` in at most `width` characters: when longer, its start gives way
+// to "..." (a file name keeps its last, telling part).
+std::string shortenedFromLeft(const std::string& text, std::size_t width);
 // The same with the error tone before the wait: a refusal.
 KeyEvent showRefusal(Ui& ui, const std::string& message);
 

@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "fit/curve_fit.h"
-#include "fit/curve_graph.h"
 #include "graph/graph_series.h"
-#include "graph/render_graph.h"
+#include "graph/chart_pictures.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
 #include "input/range_prompts.h"
@@ -31,7 +30,6 @@ namespace tg {
 namespace {
 
 constexpr int kMessageRow = 3;
-constexpr int kCurveSlot = 0, kDataSlot = 1;
 
 // What the Data menu's commands work on.
 struct DataCommand {
@@ -172,36 +170,17 @@ bool ensureFit(Ui& ui, FitState& fit) {
 
 // ---- Graph ----
 
-std::string graphRefusal(FitGraph::Status status) {
-  switch (status) {
-    case FitGraph::Status::AllXEqual: return " All X values are equal: no curve can be drawn ";
-    case FitGraph::Status::CurveFault: return " The curve leaves the range of single precision: no graph ";
-    case FitGraph::Status::NotAllDataDefined: return " Not all data defined ";
-    case FitGraph::Status::Ready: break;
-  }
-  return {};
-}
-
 // The curve as a line, the data as symbols, on the chart view.
 MenuResult showGraph(DataCommand& c) {
   Ui& ui = c.ui;
   FitState& fit = c.fit;
   if (!ensureFit(ui, fit)) return MenuResult::ShowMenuAgain;
-  const FitGraph graph = curveGraph(fit);
-  if (graph.status != FitGraph::Status::Ready) {
-    refuse(ui, graphRefusal(graph.status));
+  const ChartPictures pictures = fitPictures(fit, sheetNameOf(c.names.currentFileName));
+  if (pictures.refusal) {
+    refuse(ui, " " + *pictures.refusal + " ");
     return MenuResult::ShowMenuAgain;
   }
-  SeriesTable table;
-  putSeries(table, kCurveSlot, graph.curve.x, graph.curve.y, kStyleLine);
-  putSeries(table, kDataSlot, graph.data.x, graph.data.y, kStyleSymbols);
-  GraphicsScreen chart;
-  const GraphResult drawn = renderGraph("", "", table, 2, kGridNone, chart);
-  if (!drawn.drawn()) {
-    refuse(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": no graph ");
-    return MenuResult::ShowMenuAgain;
-  }
-  viewChart(ui, chart, c.files, c.names);
+  viewChart(ui, pictures, c.files, c.names);
   redrawWindow(ui);
   return MenuResult::ShowMenuAgain;
 }

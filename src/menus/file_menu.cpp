@@ -7,13 +7,14 @@
 #include <algorithm>
 
 #include "files/file_names.h"
-#include "files/lotus_writer.h"
 #include "files/worksheet_files.h"
 #include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
 #include "input/row_message.h"
 #include "menus/disk_errors.h"
+#include "menus/save_road.h"
+#include "menus/unsaved_warning.h"
 #include "platform/failure.h"
 #include "screen/draw.h"
 #include "ui/colours.h"
@@ -35,7 +36,8 @@ struct FileCommand {
 };
 
 // Every prompt of the File menu: letters to capitals, no title but Save's
-// help. False after Esc, which leaves `text` as it was.
+// help and Retrieve's warning. False after Esc, which leaves `text` as it
+// was.
 bool promptFor(Ui& ui, const std::string& prompt, std::string& text, const std::string& title = "") {
   EditResult edit = editLine(ui, prompt, text, {title, 32});
   if (edit.escaped()) return false;
@@ -70,9 +72,9 @@ void showListing(Console& con, const FileListing& listing) {
   con.resetPrintRegion();
 }
 
-void listFiles(FileCommand& c) {
+void listFiles(FileCommand& c, const std::string& title = "") {
   FileState& f = c.files;
-  promptFor(c.ui, "Display files > ", f.fileListPattern);  // Esc keeps the pattern and still lists
+  promptFor(c.ui, "Display files > ", f.fileListPattern, title);  // Esc keeps the pattern and still lists
   const std::string directory = buildFullName(f.currentDrive, f.currentPath, "");
   showListing(c.ui.console, c.service.listFiles(directory + f.fileListPattern));
 }
@@ -126,13 +128,23 @@ void reportSettingsNotRead(Ui& ui, const SettingsRead& read) {
 // Retrieve from the point where the name is known: the sheet is emptied
 // first, so a file that cannot be read leaves an empty sheet named after it.
 // A print file is read into the emptied sheet from the cursor cell on.
+// Whatever it leaves, new, damaged or whole, is the sheet of that name, and
+// one undo step.
 void retrieveNamed(FileCommand& c, const std::string& typed) {
   FileState& f = c.files;
   const std::string fullName = fullNameOf(f, typed);
   showWait(c.ui.console);
   f.currentFileName = fullName;
   const FileFormat format = formatOfName(fullName);
-  const WorksheetRead read = readWorksheet(c.service, fullName, format, c.ui.sheet, c.ui.view, c.settings);
+  c.ui.stepName = "RETRIEVE " + fullName;
+  WorksheetRead read;
+  try {
+    read = readWorksheet(c.service, fullName, format, c.ui.sheet, c.ui.view, c.settings);
+  } catch (const Failure&) {
+    c.ui.record->sheetIsFile(c.ui.stepName, fullName);
+    throw;
+  }
+  c.ui.record->sheetIsFile(c.ui.stepName, fullName);
   if (read.refused) showFileRefusal(c.ui, fullName, format, read.foundKind);
   redrawScreen(c.ui);
   reportRead(c.ui, read);
@@ -143,31 +155,17 @@ MenuResult retrieve(FileCommand& c) {
   Console& con = c.ui.console;
   con.clearPage();
   con.setColour(colours::kFileListing);
-  listFiles(c);
-  if (!promptFor(c.ui, "FILENAME include extension >", c.files.enteredFileName) ||
+  // The sheet it replaces can come back with Ctrl-Z, but not after the
+  // program ends: its unsaved changes are named on the prompts' row 3.
+  const std::string warning = c.ui.record->unsaved() ? unsavedChangesLine(c.files.currentFileName) : "";
+  listFiles(c, warning);
+  if (!promptFor(c.ui, "FILENAME include extension >", c.files.enteredFileName, warning) ||
       c.files.enteredFileName.empty()) {
     redrawScreen(c.ui);
     return MenuResult::ShowMenuAbove;
   }
   retrieveNamed(c, c.files.enteredFileName);
   return MenuResult::BackToSheet;
-}
-
-// ---- The question before a save over the sheet's own name ----
-
-enum class SaveAs { Replace, LotusFile, Cancel };
-
-struct SaveQuestion {
-  Ui& ui;
-  SaveAs answer = SaveAs::Cancel;  // also after Esc
-};
-
-// Every key but Esc shows the busy indicator.
-template <SaveAs kAnswer>
-MenuResult answerWith(SaveQuestion& q) {
-  showWait(q.ui.console);
-  q.answer = kAnswer;
-  return MenuResult::ShowMenuAbove;
 }
 
 // A label longer than the format holds is cut in the file; the sheet keeps
@@ -177,29 +175,8 @@ void reportLabelsCut(Ui& ui, int labelsCut, FileFormat format) {
   showMessageRows(ui, "", "", " " + labelsCutText(labelsCut, format) + "." + kPressAnyKey);
 }
 
-constexpr MenuItem<SaveQuestion> kSaveItems[] = {
-    {'C', "Cancel", answerWith<SaveAs::Cancel>},
-    {'R', "Replace", answerWith<SaveAs::Replace>},
-    {'L', "Lotus-File", answerWith<SaveAs::LotusFile>},
-};
-constexpr Menu<SaveQuestion> kSaveQuestion{
-    .items = kSaveItems,
-    .otherKey = [](SaveQuestion& q, const KeyState&) {
-      showWait(q.ui.console);
-      return MenuResult::ShowMenuAgain;
-    },
-};
-
-// Saving the name the sheet came from or went to asks first.
-SaveAs askBeforeSaving(Ui& ui, const std::string& fullName) {
-  SaveQuestion question{ui};
-  runMenu(ui, kSaveQuestion, question, "for " + fullName);
-  return question.answer;
-}
-
 MenuResult save(FileCommand& c) {
   FileState& f = c.files;
-  Sheet& sheet = c.ui.sheet;
   c.ui.console.writeAt(1, 1, kBlankLine);
   const std::string oldName = f.currentFileName;
   if (!promptFor(c.ui, "Enter FILENAME >", f.enteredFileName, kSaveHelp)) return MenuResult::ShowMenuAbove;
@@ -209,24 +186,23 @@ MenuResult save(FileCommand& c) {
 
   SaveAs choice = fullName == oldName ? askBeforeSaving(c.ui, fullName) : SaveAs::Replace;
   if (choice == SaveAs::Cancel) return MenuResult::ShowMenuAbove;
-  if (choice == SaveAs::LotusFile) {
-    // This road keeps the used extents as they are.
-    f.currentFileName = lotusSaveName(fullName);
-    const int labelsCut = writeLotusWorksheet(c.service, f.currentFileName, sheet);
-    redrawScreen(c.ui);
-    reportLabelsCut(c.ui, labelsCut, FileFormat::Lotus);
-    return MenuResult::BackToSheet;
-  }
-  shrinkUsedExtents(sheet);
+  // The Lotus-File road keeps the used extents as they are.
   const FileFormat format = formatOfName(fullName);
-  if (format == FileFormat::Native) f.currentFileName = nativeSaveName(fullName);
-  const WorksheetWritten written = writeWorksheet(c.service, f.currentFileName, format, sheet, c.ui.view, c.settings);
-  switch (format) {
+  SaveTarget target = choice == SaveAs::LotusFile ? SaveTarget{lotusSaveName(fullName), FileFormat::Lotus, false}
+                      : format == FileFormat::Native ? SaveTarget{nativeSaveName(fullName), format}
+                                                     : SaveTarget{fullName, format};
+  const std::optional<SheetSaved> saved = saveSheet(c.ui, f, c.service, c.settings, target, oldName);
+  if (!saved) {
+    // Nothing was written: the sheet keeps the name it had.
+    f.currentFileName = oldName;
+    return MenuResult::ShowMenuAbove;
+  }
+  switch (saved->target.format) {
     case FileFormat::Lotus:
     case FileFormat::Csv:
     case FileFormat::Xlsx:
       redrawScreen(c.ui);
-      reportLabelsCut(c.ui, written.labelsCut, format);
+      reportLabelsCut(c.ui, saved->labelsCut, saved->target.format);
       return MenuResult::BackToSheet;
     case FileFormat::PrintFile:
       return MenuResult::ShowMenuAbove;

@@ -3,8 +3,6 @@
 // at the sheet's edges.
 #include "menus/go_to.h"
 
-#include <algorithm>
-
 #include "input/range_prompts.h"
 #include "screen/draw.h"
 
@@ -22,8 +20,7 @@ void goToCell(Ui& ui) {
     v.cursorRow = answer.lastRow;
     v.cursorCol = answer.lastCol;
   }
-  v.windowTopRow = static_cast<std::int16_t>(std::clamp(v.cursorRow - 1, 0, kMaxWindowTop));
-  v.windowLeftCol = static_cast<std::int16_t>(std::clamp(v.cursorCol - 1, 0, kMaxWindowLeft));
+  v.placeWindowAroundCursor();
   redrawWindow(ui);
 }
 

@@ -3,10 +3,9 @@
 // names its reason on row 3 and ends the menu at the sheet.
 #include "menus/graph_menu.h"
 
-#include <algorithm>
-#include <optional>
 #include <string>
 
+#include "graph/chart_pictures.h"
 #include "graph/graph_series.h"
 #include "graph/render_graph.h"
 #include "input/line_editor.h"
@@ -18,12 +17,6 @@
 namespace tg {
 
 namespace {
-
-// The note on unequal ranges stands on the chart's top row between the
-// top Y label (columns 4..8, the axis in column 9) and the scale note
-// (column 60 on): 50 characters, enough for four graphs' counts.
-constexpr int kNoteRow = 1;
-constexpr int kNoteColumn = 10;
 
 struct GraphCommand {
   Ui& ui;
@@ -37,40 +30,6 @@ struct GraphCommand {
 void refuse(Ui& ui, const std::string& message) {
   showRefusal(ui, message);
   redrawScreen(ui);
-}
-
-std::string rangeProblemText(SeriesProblem problem) {
-  switch (problem) {
-    case SeriesProblem::RangeOffSheet: return "not a range of cells on the sheet";
-    case SeriesProblem::RangeOfOneCell: return "one cell, and a graph needs two or more";
-    case SeriesProblem::RangeTooLong: return "more than 75 cells";
-    default: return "";
-  }
-}
-
-std::string seriesProblemMessage(const GraphSeries& series) {
-  const std::string graph = std::string("Graph ") + graphLetter(series.problemGraph);
-  switch (*series.problem) {
-    case SeriesProblem::NoGraphDefined: return " No graph is defined (none has Y cells): nothing drawn ";
-    case SeriesProblem::NoXCells: return " " + graph + " has no X cells: nothing drawn ";
-    default:
-      return " " + graph + ", " + series.problemAxis + " cells: " + rangeProblemText(*series.problem) +
-             ": nothing drawn ";
-  }
-}
-
-// "Pairs drawn (X, Y unequal): A 5, C 12" for the graphs whose ranges
-// differ in length; nothing when none do.
-std::optional<std::string> unequalRangesNote(const GraphSeries& series) {
-  std::string counts;
-  for (int g = 0; g < kGraphCount; ++g) {
-    const auto slot = static_cast<std::size_t>(g);
-    if (series.xCells[slot] == series.yCells[slot]) continue;
-    if (!counts.empty()) counts += ", ";
-    counts += std::string(1, graphLetter(g)) + " " + std::to_string(std::min(series.xCells[slot], series.yCells[slot]));
-  }
-  if (counts.empty()) return std::nullopt;
-  return "Pairs drawn (X, Y unequal): " + counts;
 }
 
 // X or Y for the current graph. A refused answer ends the menus; the graph
@@ -134,24 +93,17 @@ constexpr Menu<GraphDefinition> kGridMenu{
 };
 
 // Draws every defined graph in one chart with the shared titles and the
-// current graph's grid, shows it until a key (P keeps a picture) and
-// redraws the sheet's window. False when nothing could be drawn: the error
-// tone and the reason on row 3 until a key, then the screen redrawn.
+// current graph's grid, shows it until a key (P keeps a picture, M shows
+// the h-s chart) and redraws the sheet's window. False when nothing could
+// be drawn: the error tone and the reason on row 3 until a key, then the
+// screen redrawn.
 bool viewGraphs(Ui& ui, const GraphState& graphs, FileService& files, FileState& names) {
-  const GraphSeries series = collectGraphs(ui.sheet, graphs);
-  if (series.problem) {
-    refuse(ui, seriesProblemMessage(series));
+  const ChartPictures pictures = graphPictures(ui.sheet, graphs, sheetNameOf(names.currentFileName));
+  if (pictures.refusal) {
+    refuse(ui, " " + *pictures.refusal + " ");
     return false;
   }
-  GraphicsScreen chart;
-  const GraphResult drawn = renderGraph(graphs.xAxisTitle, graphs.yAxisTitle, series.table, series.seriesCount,
-                                        graphs.current().gridMode, chart);
-  if (!drawn.drawn()) {
-    refuse(ui, " " + std::string(graphRefusalText(*drawn.refusal)) + ": nothing drawn ");
-    return false;
-  }
-  if (auto note = unequalRangesNote(series)) chart.printAt(kNoteRow, kNoteColumn, *note);
-  viewChart(ui, chart, files, names);
+  viewChart(ui, pictures, files, names);
   redrawWindow(ui);
   return true;
 }

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "files/file_names.h"
-#include "files/worksheet_files.h"
 #include "input/key_reader.h"
 #include "input/line_editor.h"
 #include "input/menu_choice.h"
 #include "input/range_prompts.h"
 #include "menus/disk_errors.h"
+#include "menus/file_menu.h"
+#include "menus/save_road.h"
 #include "platform/failure.h"
 #include "print/formula_listing.h"
 #include "print/range_printout.h"
@@ -33,7 +34,7 @@ constexpr int kRefusalRow = 4;
 // What the print commands work on.
 struct PrintCommand {
   Ui& ui;
-  const SheetSettings& sheetSettings;  // for the print file's write
+  SheetSettings& sheetSettings;  // for the print file's write, and the File menu after a failed one
   PrintSettings& settings;
   Printer& printer;
   FileState& files;
@@ -195,7 +196,7 @@ MenuResult listFormulas(PrintCommand& c) {
 }
 
 MenuResult ejectPage(PrintCommand& c) {
-  PrinterJob job(c.printer);
+  PrinterJob job(c.printer, [&] { return c.ui.escPressed(); });
   job.send(ejectPageBytes());
   job.finish();
   return MenuResult::ShowMenuAgain;
@@ -224,13 +225,16 @@ MenuResult writePrnFile(PrintCommand& c) {
   if (edit.escaped()) return MenuResult::ShowMenuAbove;
   std::string name = std::move(edit.text);
   if (!endsInPrn(name)) name += ".PRN";
-  c.files.currentFileName = name;
-  // Every failure gets the disk messages, with or without ".PRN" typed.
+  // Every failure gets the disk messages, with or without ".PRN" typed, and
+  // ends in the File menu, where the disk errors of a save are handled: its
+  // Esc leads to the main menu, as after a write that succeeds.
   try {
-    writeWorksheet(c.service, name, FileFormat::PrintFile, c.ui.sheet, c.ui.view, c.sheetSettings);
+    const std::string ownName = c.files.currentFileName;
+    if (!saveSheet(c.ui, c.files, c.service, c.sheetSettings, {name, FileFormat::PrintFile, false}, ownName))
+      return MenuResult::ShowMenuAbove;
   } catch (const Failure& failure) {
     reportDiskError(c.ui, c.files, failure.number());
-    return MenuResult::ShowMenuAgain;
+    if (fileMenu(c.ui, c.files, c.service, c.sheetSettings) == MenuResult::BackToSheet) return MenuResult::BackToSheet;
   }
   return MenuResult::ShowMenuAbove;
 }

@@ -9,16 +9,17 @@
 #include "files/sheet_settings.h"
 #include "input/menu_choice.h"
 #include "platform/file_service.h"
-#include "platform/printer.h"
+#include "platform/devices/printer.h"
 #include "print/print_settings.h"
 #include "ui/ui.h"
 
 namespace tg {
 
 // ShowMenuAgain (the main menu) after Esc, and after Go, PRN-File and
-// Formulas. The other commands, a printer failure and a failed print-file
-// write show the Print menu again. The print settings are those of the
-// sheet's settings.
+// Formulas. The other commands and a printer failure show the Print menu
+// again; a failed print-file write is told as a disk error and opens the
+// File menu (BackToSheet when a command there ends at the sheet). The print
+// settings are those of the sheet's settings.
 MenuResult printMenu(Ui& ui, SheetSettings& settings, Printer& printer, FileState& files, FileService& service);
 
 }  // namespace tg

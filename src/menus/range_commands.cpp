@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "formula/block_operations.h"
+#include "input/menu_choice.h"
 #include "input/range_prompts.h"
 #include "input/row_message.h"
 #include "screen/draw.h"
@@ -48,6 +50,9 @@ MenuResult blockCommand(Ui& ui, BlockCommand command, const char* label, const B
     if (!from.rangeOnSheet()) return finish(ui, command, {BlockRefusal::kSourceOffSheet});
     const RangeAnswer to = promptRangeTo(ui, prompt);
     if (to.cancelled) continue;
+    // One step, however many copies a destination range takes.
+    ui.stepName = stepNameOf({}, std::string_view(label).substr(0, std::string_view(label).find(' '))) + " " +
+                  blockText(from.block()) + " TO " + blockText(to.block());
     return finish(ui, command, work(ui.sheet, from.block(), to));
   }
 }
@@ -86,6 +91,7 @@ MenuResult eraseCommand(Ui& ui) {
   const RangeAnswer from = promptRangeFrom(ui, prompt);
   if (from.cancelled) return MenuResult::ShowMenuAgain;
   // An answer that names no cell gives a block off the sheet: refused.
+  ui.stepName = "ERASE " + blockText(from.block());
   return finish(ui, BlockCommand::kErase, eraseBlock(ui.sheet, from.block()));
 }
 

@@ -1,6 +1,7 @@
 #include "menus/worksheet_commands.h"
 
 #include "input/key_reader.h"
+#include "menus/unsaved_warning.h"
 #include "platform/failure.h"
 #include "screen/draw.h"
 #include "ui/colours.h"
@@ -15,6 +16,7 @@ void worksheetClear(Ui& ui, FileState& files) {
   con.writeAt(2, 1, kBlankLine);
   con.writeAt(1, 1, "Do YOU REALLY WANT TO CLEAR?  All data will be lost!!");
   con.writeAt(2, 1, "Y to clear all data, any other key retains data ...");
+  warnOfUnsavedChanges(ui, files.currentFileName);
   ui.errorTone();
   if (readKeyUpper(ui).letter == 'Y') {
     showWait(con);
@@ -25,7 +27,7 @@ void worksheetClear(Ui& ui, FileState& files) {
   redrawScreen(ui);
 }
 
-void confirmExit(Ui& ui) {
+void confirmExit(Ui& ui, const FileState& files) {
   Console& con = ui.console;
   ui.errorTone();
   con.setCursorVisible(false);
@@ -33,11 +35,15 @@ void confirmExit(Ui& ui) {
   con.writeAt(1, 1, kBlankLine);
   con.writeAt(2, 1, kBlankLine);
   con.writeAt(1, 21, "Are you sure you want to exit, (Y/N) ?");
+  const bool warned = ui.record->unsaved();
+  warnOfUnsavedChanges(ui, files.currentFileName);
   if (readKeyUpper(ui).letter == 'Y') {
     con.setColour(colours::kPlain);
     con.clearPage();
     throw ProgramExit{0};
   }
+  // The sheet stays: the warning has said what it had to.
+  if (warned) blankRow(con, 3);
 }
 
 }  // namespace tg

@@ -10,7 +10,8 @@ namespace tg {
 // Worksheet Clear: after "Y" the sheet is emptied and its file names
 // forgotten; the screen is redrawn in every case.
 void worksheetClear(Ui& ui, FileState& files);
-// Throws ProgramExit on yes; returns otherwise, the caller redrawing its lines.
-void confirmExit(Ui& ui);
+// Throws ProgramExit on yes; returns otherwise, the caller redrawing its
+// lines. Both questions warn of changes that no file has.
+void confirmExit(Ui& ui, const FileState& files);
 
 }  // namespace tg

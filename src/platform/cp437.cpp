@@ -116,32 +116,18 @@ std::optional<std::string> cp437FromUtf8(std::string_view utf8) {
   return std::move(text.bytes);
 }
 
-namespace {
-
-// `asText` bytes pass unchanged, every other one as its glyph.
-template <typename AsText>
-std::string utf8Of(std::string_view bytes, AsText asText) {
+std::string utf8AsShown(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (asText(byte)) {
+    if (byte >= 0x20 && byte < 0x7F) {
       out.push_back(c);
     } else {
       appendUtf8(out, cp437ToUnicode(byte));
     }
   }
   return out;
-}
-
-}  // namespace
-
-std::string utf8FromCp437(std::string_view bytes) {
-  return utf8Of(bytes, [](unsigned char byte) { return byte < 0x7F; });
-}
-
-std::string utf8AsShown(std::string_view bytes) {
-  return utf8Of(bytes, [](unsigned char byte) { return byte >= 0x20 && byte < 0x7F; });
 }
 
 void appendUtf8(std::string& out, char32_t ch) {

@@ -34,11 +34,6 @@ struct Cp437Text {
 };
 Cp437Text cp437FromUtf8Replacing(std::string_view utf8, char replacement);
 
-// Bytes as UTF-8 for the host: below 127 unchanged (ASCII, and control
-// characters such as line ends pass as they are), 127 and above as their
-// glyphs.
-std::string utf8FromCp437(std::string_view bytes);
-
 // Bytes as UTF-8 for the host, as the screen shows them: printable ASCII
 // unchanged, every other byte as its glyph, control bytes too (ESC as a
 // left arrow, BEL as a bullet, byte 0 as a blank), so that no byte of a

@@ -47,9 +47,12 @@ class Failure : public std::runtime_error {
   int number_;
 };
 
-// Thrown by the exit question when the user confirms; main() ends with status.
+// Thrown by the exit question when the user confirms, and by the terminal
+// when a signal ends the program; main() ends with the status, or dies of
+// the signal once the terminal is given back.
 struct ProgramExit {
   int status = 0;
+  int signal = 0;
 };
 
 }  // namespace tg

@@ -1,58 +1,17 @@
+// DOS names on the host: "\\" separators, drive letters mapped to
+// directories, names found whatever their case, DOS wildcards.
 #include "platform/file_service.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
-#include <signal.h>
-
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
-
-#include "platform/failure.h"
 
 namespace tg {
 
 namespace {
 
-struct ErrnoCode {
-  int err;
-  int code;
-};
-
-constexpr std::array kErrnoCodes{
-    ErrnoCode{ENOENT, kFileNotFound},    ErrnoCode{ENAMETOOLONG, kBadFileName},
-    ErrnoCode{EBADF, kBadFileNumber},    ErrnoCode{EACCES, kPermissionDenied},
-    ErrnoCode{EPERM, kPermissionDenied}, ErrnoCode{EROFS, kPermissionDenied},
-    ErrnoCode{ENOSPC, kDiskFull},        ErrnoCode{EDQUOT, kDiskFull},
-    ErrnoCode{EFBIG, kDiskFull},  // past the process's file-size limit (SIGXFSZ is ignored)
-    ErrnoCode{EISDIR, kPathFileAccess},  ErrnoCode{ENOTDIR, kPathFileAccess},
-    ErrnoCode{EIO, kDiskNotReady},       ErrnoCode{ENXIO, kDiskNotReady},
-};
-
 [[noreturn]] void fail(int code, const std::string& what, const std::string& path) {
   throw Failure(code, what + " " + path);
-}
-
-[[noreturn]] void failErrno(const char* call, const std::string& path) {
-  int err = errno;
-  fail(fileErrorCode(err), std::string(call) + ": " + std::strerror(err) + ":", path);
-}
-
-// Clearing away what a failed or killed save left: the failure that matters
-// is the one already being reported, or none.
-void removeIfPossible(FileSystem& files, const std::string& path) {
-  try {
-    files.remove(path);
-  } catch (const Failure&) {
-  }
 }
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
@@ -69,210 +28,9 @@ bool lessNoCase(const std::string& a, const std::string& b) {
                                       [](char x, char y) { return upper(x) < upper(y); });
 }
 
-std::string join(const std::string& dir, const std::string& name) {
-  if (dir.empty()) return name;
-  return dir.back() == '/' ? dir + name : dir + "/" + name;
-}
-
-// An empty directory is the process's current one.
-std::string orCurrent(const std::string& dir) { return dir.empty() ? "." : dir; }
-
-std::pair<std::string, std::string> splitHostPath(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return {"", path};
-  return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
-
 constexpr std::size_t kMaxComponent = 255;
 
-// A save writes a temporary file beside its target first. Its name has a
-// fixed short length whatever the target's (so a target name as long as the
-// system allows still has room), and tells the target and the process:
-// ".tg-" + 8 hex digits of the target's base name + "-" + pid + "-" + n.
-constexpr std::string_view kTempPrefix = ".tg-";
-
-// What every temporary file of a save of `base` starts with, up to the pid.
-std::string tempNamePrefix(std::string_view base) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (char c : base) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  char tag[9];
-  std::snprintf(tag, sizeof tag, "%08x", hash);
-  return std::string(kTempPrefix) + tag + "-";
-}
-
-std::string tempName(const std::string& prefix, long pid, unsigned counter) {
-  return prefix + std::to_string(pid) + "-" + std::to_string(counter);
-}
-
-// The process that wrote a temporary file, by its name: `prefix` or the
-// `earlier` form (".BASE.tg-"), then "PID-N".
-std::optional<long> tempFileProcess(const std::string& entry, const std::string& prefix, const std::string& earlier) {
-  std::string_view rest;
-  if (entry.starts_with(prefix)) {
-    rest = std::string_view(entry).substr(prefix.size());
-  } else if (entry.starts_with(earlier)) {
-    rest = std::string_view(entry).substr(earlier.size());
-  } else {
-    return std::nullopt;
-  }
-  const std::size_t dash = rest.find('-');
-  if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return std::nullopt;
-  long pid = 0;
-  for (char c : rest.substr(0, dash)) {
-    if (c < '0' || c > '9' || pid > 1000000000) return std::nullopt;
-    pid = pid * 10 + (c - '0');
-  }
-  for (char c : rest.substr(dash + 1))
-    if (c < '0' || c > '9') return std::nullopt;
-  return pid;
-}
-
 }  // namespace
-
-std::string saveTempName(std::string_view base, long pid, unsigned counter) {
-  return tempName(tempNamePrefix(base), pid, counter);
-}
-
-int fileErrorCode(int err) {
-  for (const ErrnoCode& row : kErrnoCodes)
-    if (row.err == err) return row.code;
-  return kFileDiskError;
-}
-
-// ---- PosixFileSystem ----
-
-int PosixFileSystem::openRead(const std::string& path) {
-  // Non-blocking, so that a FIFO or device name cannot hang the program.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) failErrno("open", path);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    fail(kPathFileAccess, "not a regular file:", path);
-  }
-  return fd;
-}
-
-int PosixFileSystem::createNew(const std::string& path, unsigned mode) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
-  if (fd < 0) failErrno("create", path);
-  return fd;
-}
-
-std::size_t PosixFileSystem::read(int fd, char* buffer, std::size_t size) {
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, size);
-    if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) failErrno("read", "fd " + std::to_string(fd));
-  }
-}
-
-void PosixFileSystem::write(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      failErrno("write", "fd " + std::to_string(fd));
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-void PosixFileSystem::sync(int fd) {
-  if (::fsync(fd) != 0) failErrno("fsync", "fd " + std::to_string(fd));
-}
-
-void PosixFileSystem::close(int fd) {
-  if (::close(fd) != 0 && errno != EINTR) failErrno("close", "fd " + std::to_string(fd));
-}
-
-void PosixFileSystem::rename(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) failErrno("rename", from + " -> " + to);
-  // The rename itself is durable once the directory is synced; a directory
-  // that cannot be synced (some file systems) still holds the new file.
-  int dir = ::open(orCurrent(splitHostPath(to).first).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-}
-
-void PosixFileSystem::remove(const std::string& path) {
-  if (::unlink(path.c_str()) != 0) failErrno("unlink", path);
-}
-
-void PosixFileSystem::changeDirectory(const std::string& path) {
-  if (::chdir(path.c_str()) != 0) {
-    if (errno == ENOENT) fail(kPathNotFound, "chdir:", path);
-    failErrno("chdir", path);
-  }
-}
-
-std::string PosixFileSystem::currentDirectory() {
-  std::string buffer(4096, '\0');
-  if (::getcwd(buffer.data(), buffer.size()) == nullptr) failErrno("getcwd", "");
-  buffer.resize(std::strlen(buffer.c_str()));
-  return buffer;
-}
-
-std::optional<FileStatus> PosixFileSystem::status(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    failErrno("stat", path);
-  }
-  return FileStatus{S_ISDIR(st.st_mode), S_ISREG(st.st_mode), static_cast<unsigned>(st.st_mode & 07777)};
-}
-
-std::vector<DirectoryEntry> PosixFileSystem::listDirectory(const std::string& path) {
-  DIR* dir = ::opendir(path.c_str());
-  if (dir == nullptr) {
-    if (errno == ENOENT) fail(kPathNotFound, "opendir:", path);
-    failErrno("opendir", path);
-  }
-  std::vector<DirectoryEntry> entries;
-  while (const dirent* e = ::readdir(dir)) {
-    DirectoryEntry entry{e->d_name, e->d_type == DT_DIR};
-    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-      struct stat st {};
-      entry.directory = ::stat(join(path, e->d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    }
-    entries.push_back(std::move(entry));
-  }
-  ::closedir(dir);
-  return entries;
-}
-
-std::uint64_t PosixFileSystem::freeSpace(const std::string& path) {
-  struct statvfs vfs {};
-  if (::statvfs(path.c_str(), &vfs) != 0) failErrno("statvfs", path);
-  return static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
-}
-
-bool PosixFileSystem::processAlive(long pid) {
-  // Only "no such process" says it is gone; any other answer (another
-  // user's process, for one) keeps its file.
-  return !(pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-}
-
-void writeNewFile(FileSystem& files, const std::string& path, int fd, std::string_view bytes) {
-  bool open = true;
-  try {
-    files.write(fd, bytes);
-    files.sync(fd);
-    open = false;
-    files.close(fd);
-  } catch (...) {
-    try {
-      if (open) files.close(fd);
-    } catch (const Failure&) {
-    }
-    removeIfPossible(files, path);
-    throw;
-  }
-}
-
-// ---- DOS patterns ----
 
 bool matchesDosPattern(std::string_view name, std::string_view pattern) {
   // Iterative wildcard match: on a mismatch, let the last "*" take one more
@@ -300,8 +58,6 @@ bool matchesDosPattern(std::string_view name, std::string_view pattern) {
          matchesDosPattern(name, pattern.substr(0, pattern.size() - 2));
 }
 
-// ---- FileService ----
-
 FileService::FileService(std::unique_ptr<FileSystem> system, const DriveMap& drives)
     : system_(std::move(system)) {
   std::string start = ".";
@@ -311,11 +67,12 @@ FileService::FileService(std::unique_ptr<FileSystem> system, const DriveMap& dri
     // A directory removed under us: names still resolve against ".".
   }
   for (const auto& [letter, dir] : drives) {
-    std::string root = !dir.empty() && dir.front() == '/' ? dir : join(start, dir);
+    std::string root = !dir.empty() && dir.front() == '/' ? dir : joinPath(start, dir);
     drives_[upper(letter)] = root;
   }
   drives_.try_emplace('C', start);
   driveCurrent_ = drives_;
+  for (const auto& [letter, root] : drives_) driveDepth_[letter] = 0;
 }
 
 const std::string& FileService::driveRoot(char letter) {
@@ -343,10 +100,12 @@ FileService::SplitName FileService::split(const std::string& name, bool allowWil
     bool rooted = !rest.empty() && isSeparator(rest.front());
     const std::string& root = driveRoot(letter);
     out.base = rooted ? root : driveCurrent_.at(letter);
+    out.depth = rooted ? 0 : driveDepth_.at(letter);
   } else if (!rest.empty() && rest.front() == '/') {
     out.base = "/";  // a host path, as given on the command line
   } else if (!rest.empty() && rest.front() == '\\') {
     out.base = driveRoot('C');  // the root of the default drive
+    out.depth = 0;
   }
   out.endsWithSeparator = !rest.empty() && isSeparator(rest.back());
   std::size_t start = 0;
@@ -363,7 +122,7 @@ FileService::SplitName FileService::split(const std::string& name, bool allowWil
 }
 
 std::optional<std::string> FileService::findEntry(const std::string& dir, const std::string& component) {
-  if (system_->status(join(dir, component))) return component;
+  if (system_->status(joinPath(dir, component))) return component;
   if (component == "." || component == "..") return std::nullopt;
   std::vector<DirectoryEntry> entries;
   try {
@@ -380,91 +139,43 @@ std::optional<std::string> FileService::findEntry(const std::string& dir, const 
   return found;
 }
 
-std::string FileService::resolveDirectory(const SplitName& s, std::size_t count) {
+std::string FileService::resolveDirectory(const SplitName& s, std::size_t count, std::optional<int>* depthOut) {
   std::string dir = s.base;
+  std::optional<int> depth = s.depth;
   for (std::size_t i = 0; i < count; ++i) {
+    if (s.components[i] == "..") {
+      // As in DOS, ".." at a drive's root is the root: no name leads above
+      // the directory a drive stands for.
+      if (depth == 0) continue;
+      if (depth) --*depth;
+    } else if (depth && s.components[i] != ".") {
+      ++*depth;
+    }
     std::optional<std::string> entry = findEntry(dir, s.components[i]);
-    if (!entry) fail(kPathNotFound, "no directory", join(dir, s.components[i]));
-    dir = join(dir, *entry);
+    if (!entry) fail(kPathNotFound, "no directory", joinPath(dir, s.components[i]));
+    dir = joinPath(dir, *entry);
     std::optional<FileStatus> st = system_->status(dir);
     if (!st || !st->directory) fail(kPathNotFound, "not a directory:", dir);
   }
+  if (depthOut) *depthOut = depth;
   return dir;
 }
 
 std::string FileService::hostPath(const std::string& name, bool mustExist) {
   SplitName s = split(name, false);
   if (s.components.empty()) return orCurrent(s.base);
-  std::string dir = resolveDirectory(s, s.components.size() - 1);
   const std::string& last = s.components.back();
-  if (std::optional<std::string> entry = findEntry(dir, last)) return join(dir, *entry);
-  if (mustExist) fail(kFileNotFound, "no file", join(dir, last));
-  return join(dir, last);
+  if (last == "." || last == "..") return orCurrent(resolveDirectory(s, s.components.size()));
+  std::string dir = resolveDirectory(s, s.components.size() - 1);
+  if (std::optional<std::string> entry = findEntry(dir, last)) return joinPath(dir, *entry);
+  if (mustExist) fail(kFileNotFound, "no file", joinPath(dir, last));
+  return joinPath(dir, last);
 }
 
-std::string FileService::readFile(const std::string& name) {
-  const std::string path = hostPath(name, true);
-  const int fd = system_->openRead(path);
-  std::string bytes;
-  try {
-    char buffer[65536];
-    while (std::size_t n = system_->read(fd, buffer, sizeof buffer)) {
-      if (bytes.size() + n > kMaxReadBytes) fail(kFileDiskError, "file too large:", path);
-      bytes.append(buffer, n);
-    }
-  } catch (...) {
-    try {
-      system_->close(fd);
-    } catch (const Failure&) {
-    }
-    throw;
-  }
-  system_->close(fd);
-  return bytes;
-}
+std::string FileService::readFile(const std::string& name) { return readHostFile(*system_, hostPath(name, true)); }
 
 void FileService::replaceFile(const std::string& name, std::string_view bytes) {
-  const std::string path = hostPath(name, false);
-  unsigned mode = 0666;
-  if (std::optional<FileStatus> st = system_->status(path)) {
-    if (st->directory) fail(kPathFileAccess, "is a directory:", path);
-    // A file marked read-only is not replaced behind the user's back.
-    if ((st->mode & 0200) == 0) fail(kPermissionDenied, "read-only file:", path);
-    mode = st->mode;
-  }
-  const auto [dir, base] = splitHostPath(path);
-  const std::string prefix = tempNamePrefix(base);
-  removeStaleTempFiles(dir, base, prefix);
-  std::string temp;
-  do {
-    temp = dir + tempName(prefix, ::getpid(), ++tempCounter_);
-  } while (system_->status(temp));
-
-  const int fd = system_->createNew(temp, mode);
-  writeNewFile(*system_, temp, fd, bytes);
-  try {
-    system_->rename(temp, path);
-  } catch (...) {
-    removeIfPossible(*system_, temp);
-    throw;
-  }
-}
-
-void FileService::removeStaleTempFiles(const std::string& dir, const std::string& base,
-                                       const std::string& tempPrefix) {
-  std::vector<DirectoryEntry> entries;
-  try {
-    entries = system_->listDirectory(orCurrent(dir));
-  } catch (const Failure&) {
-    return;  // the save itself will say what is wrong with the directory
-  }
-  const std::string earlier = "." + base + ".tg-";
-  for (const DirectoryEntry& e : entries) {
-    if (e.directory) continue;
-    const std::optional<long> pid = tempFileProcess(e.name, tempPrefix, earlier);
-    if (!pid || system_->processAlive(*pid)) continue;
-    removeIfPossible(*system_, join(dir, e.name));
-  }
+  replaceHostFile(*system_, hostPath(name, false), bytes, tempCounter_);
 }
 
 void FileService::removeFile(const std::string& name) { system_->remove(hostPath(name, true)); }
@@ -472,14 +183,19 @@ void FileService::removeFile(const std::string& name) { system_->remove(hostPath
 void FileService::changeDirectory(const std::string& path) {
   if (path.empty()) return;
   SplitName s = split(path, false);
-  std::string dir = orCurrent(resolveDirectory(s, s.components.size()));
+  std::optional<int> depth;
+  std::string dir = orCurrent(resolveDirectory(s, s.components.size(), &depth));
   system_->changeDirectory(dir);
-  if (path.size() >= 2 && path[1] == ':') driveCurrent_[upper(path[0])] = dir;
+  if (path.size() >= 2 && path[1] == ':') {
+    driveCurrent_[upper(path[0])] = dir;
+    driveDepth_[upper(path[0])] = depth.value_or(0);
+  }
 }
 
 void FileService::selectDriveRoot(char letter) {
   const std::string& root = driveRoot(letter);
   driveCurrent_[upper(letter)] = root;
+  driveDepth_[upper(letter)] = 0;
 }
 
 FileListing FileService::listFiles(const std::string& directoryAndPattern) {
@@ -500,7 +216,7 @@ FileListing FileService::listFiles(const std::string& directoryAndPattern) {
     if (!matchesDosPattern(e.name, pattern)) continue;
     listing.names.push_back(e.directory ? e.name + "\\" : e.name);
   }
-  if (listing.names.empty()) fail(kFileNotFound, "no file matches", join(dir, pattern));
+  if (listing.names.empty()) fail(kFileNotFound, "no file matches", joinPath(dir, pattern));
   std::sort(listing.names.begin(), listing.names.end(), lessNoCase);
   listing.freeBytes = system_->freeSpace(dir);
   return listing;

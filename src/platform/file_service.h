@@ -1,11 +1,8 @@
-// File services in two layers. FileSystem is the host's primitive calls on
-// host paths (open, write, fsync, rename, ...), each failing with a Failure
-// that carries the FileErrorCode of its errno; PosixFileSystem is the real
-// one; the tests' FaultyFileSystem (tests/support/faulty_file_system.h) fails
-// chosen calls.
-// FileService sits on top and speaks DOS names: "\" separators, drive
-// letters mapped to directories, names found whatever their case, saves that
-// never lose the old file and reads that never write.
+// FileService speaks DOS names: "\" separators, drive letters mapped to
+// directories, names found whatever their case, DOS wildcards. Beneath it
+// are the host's calls (file_system.h) and the temporary-file protocol of
+// saves that never lose the old file (temporary_files.h); reads never
+// write.
 #pragma once
 
 #include <cstdint>
@@ -18,82 +15,15 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/file_system.h"
+#include "platform/temporary_files.h"
 
 namespace tg {
-
-// The one errno -> FileErrorCode table; anything unlisted is 57.
-int fileErrorCode(int err);
-
-struct FileStatus {
-  bool directory = false;
-  bool regular = false;
-  unsigned mode = 0;  // permission bits
-};
-
-struct DirectoryEntry {
-  std::string name;
-  bool directory = false;
-};
-
-class FileSystem {
- public:
-  virtual ~FileSystem() = default;
-
-  // Opening: read-only for an existing regular file (never blocks, never
-  // creates), or exclusive creation of a new file.
-  virtual int openRead(const std::string& path) = 0;
-  virtual int createNew(const std::string& path, unsigned mode) = 0;
-  // Reads up to `size` bytes; 0 at the end of the file.
-  virtual std::size_t read(int fd, char* buffer, std::size_t size) = 0;
-  // Writes all of `bytes` or fails.
-  virtual void write(int fd, std::string_view bytes) = 0;
-  virtual void sync(int fd) = 0;
-  virtual void close(int fd) = 0;
-  // Replaces `to` by `from` in one step and makes the change durable.
-  virtual void rename(const std::string& from, const std::string& to) = 0;
-  virtual void remove(const std::string& path) = 0;
-
-  virtual void changeDirectory(const std::string& path) = 0;
-  virtual std::string currentDirectory() = 0;
-  // Nothing when the path does not exist.
-  virtual std::optional<FileStatus> status(const std::string& path) = 0;
-  virtual std::vector<DirectoryEntry> listDirectory(const std::string& path) = 0;
-  virtual std::uint64_t freeSpace(const std::string& path) = 0;
-  // Whether a process of this id is still running (a save left by one that
-  // is gone can be cleaned up).
-  virtual bool processAlive(long pid) = 0;
-};
-
-class PosixFileSystem : public FileSystem {
- public:
-  int openRead(const std::string& path) override;
-  int createNew(const std::string& path, unsigned mode) override;
-  std::size_t read(int fd, char* buffer, std::size_t size) override;
-  void write(int fd, std::string_view bytes) override;
-  void sync(int fd) override;
-  void close(int fd) override;
-  void rename(const std::string& from, const std::string& to) override;
-  void remove(const std::string& path) override;
-  void changeDirectory(const std::string& path) override;
-  std::string currentDirectory() override;
-  std::optional<FileStatus> status(const std::string& path) override;
-  std::vector<DirectoryEntry> listDirectory(const std::string& path) override;
-  std::uint64_t freeSpace(const std::string& path) override;
-  bool processAlive(long pid) override;
-};
-
-// Writes `bytes` to the file just created at `path`, open as `fd`, syncs and
-// closes it: only then does it count as written. A failure closes it if it is
-// still open, removes it and throws the failing call's Failure.
-void writeNewFile(FileSystem& files, const std::string& path, int fd, std::string_view bytes);
 
 struct FileListing {
   std::vector<std::string> names;  // sorted without case; directories end in "\"
   std::uint64_t freeBytes = 0;
 };
-
-// Files larger than this are refused (57) rather than read into memory.
-constexpr std::size_t kMaxReadBytes = 64u << 20;
 
 class FileService {
  public:
@@ -124,9 +54,10 @@ class FileService {
   // The host path of a DOS name: "\" and "/" separate components, "L:"
   // starts at drive L's current directory and "L:\" at its root, a leading
   // "\" at the root of C:, a leading "/" at the host's root (names given on
-  // the command line), anything else at the current directory. An existing
-  // file or directory is found whatever its case; with mustExist false a
-  // missing last component is kept as typed.
+  // the command line), anything else at the current directory. ".." in a
+  // name that starts on a drive never leads above that drive's root, as in
+  // DOS. An existing file or directory is found whatever its case; with
+  // mustExist false a missing last component is kept as typed.
   std::string hostPath(const std::string& name, bool mustExist);
 
   // The host's file calls beneath, for files that are no DOS names (the
@@ -138,26 +69,26 @@ class FileService {
     std::string base;  // host directory the components start from
     std::vector<std::string> components;
     bool endsWithSeparator = false;
+    // How many directories `base` lies below the root of the drive the
+    // name starts on ("L:" or a leading "\"); nothing for a name that starts
+    // at the current directory, which walks the host's directories as any
+    // path does (names given on the command line among them).
+    std::optional<int> depth;
   };
   SplitName split(const std::string& name, bool allowWildcards);
   const std::string& driveRoot(char letter);
   // The existing entry of `dir` called `component`, exact or without case.
   std::optional<std::string> findEntry(const std::string& dir, const std::string& component);
-  std::string resolveDirectory(const SplitName& split, std::size_t count);
-  // Temporary files of earlier saves of `base` in `dir` whose process is
-  // gone; `tempPrefix` starts the names this save's temporary files take.
-  void removeStaleTempFiles(const std::string& dir, const std::string& base, const std::string& tempPrefix);
+  // The directory the first `count` components lead to; `depth`, when
+  // given, takes how far below its drive's root it lies.
+  std::string resolveDirectory(const SplitName& split, std::size_t count, std::optional<int>* depth = nullptr);
 
   std::unique_ptr<FileSystem> system_;
   std::map<char, std::string> drives_;        // letter -> root directory
   std::map<char, std::string> driveCurrent_;  // letter -> its current directory
+  std::map<char, int> driveDepth_;            // letter -> how far that lies below the root
   unsigned tempCounter_ = 0;
 };
-
-// The temporary file a save of `base` writes beside it first: a short name of
-// fixed length (".tg-", 8 hex digits of the base name, the process id and a
-// counter), so even the longest target name leaves room for it.
-std::string saveTempName(std::string_view base, long pid, unsigned counter);
 
 // Compares a name with a DOS pattern of "*" and "?", without case; a pattern
 // ending in ".*" also takes a name without a dot.

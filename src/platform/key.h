@@ -30,6 +30,8 @@ constexpr std::uint8_t ExitRequest = 255;
 
 namespace ascii {
 constexpr std::uint8_t Backspace = 8, Tab = 9, Enter = 13, Esc = 27;
+// Control keys arrive as their codes: Ctrl-Y 25, Ctrl-Z 26.
+constexpr std::uint8_t CtrlY = 25, CtrlZ = 26;
 }
 
 constexpr KeyEvent ordinaryKey(std::uint8_t code) { return KeyEvent{false, code}; }
@@ -38,6 +40,7 @@ constexpr KeyEvent extendedKey(std::uint8_t code) { return KeyEvent{true, code};
 namespace keys {
 constexpr KeyEvent Backspace = ordinaryKey(ascii::Backspace), Tab = ordinaryKey(ascii::Tab),
                    Enter = ordinaryKey(ascii::Enter), Esc = ordinaryKey(ascii::Esc);
+constexpr KeyEvent CtrlY = ordinaryKey(ascii::CtrlY), CtrlZ = ordinaryKey(ascii::CtrlZ);
 constexpr KeyEvent F1 = extendedKey(scan::F1), F2 = extendedKey(scan::F2), F5 = extendedKey(scan::F5),
                    F6 = extendedKey(scan::F6), F9 = extendedKey(scan::F9);
 constexpr KeyEvent ShiftF2 = extendedKey(scan::ShiftF2), ShiftF3 = extendedKey(scan::ShiftF3),

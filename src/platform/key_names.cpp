@@ -14,6 +14,7 @@ constexpr std::array kNamedKeys = {
     NamedKey{"Backspace", {false, ascii::Backspace}}, NamedKey{"Tab", {false, ascii::Tab}},
     NamedKey{"Enter", {false, ascii::Enter}},         NamedKey{"Esc", {false, ascii::Esc}},
     NamedKey{"Space", {false, ' '}},
+    NamedKey{"Ctrl-Y", {false, ascii::CtrlY}},        NamedKey{"Ctrl-Z", {false, ascii::CtrlZ}},
     NamedKey{"F1", {true, scan::F1}},                 NamedKey{"F2", {true, scan::F2}},
     NamedKey{"F3", {true, scan::F3}},                 NamedKey{"F4", {true, scan::F4}},
     NamedKey{"F5", {true, scan::F5}},                 NamedKey{"F6", {true, scan::F6}},

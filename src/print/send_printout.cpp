@@ -3,12 +3,12 @@
 namespace tg {
 
 bool sendPrintout(Printer& printer, const Printout& out, const std::function<bool()>& stop) {
-  PrinterJob job(printer);
+  PrinterJob job(printer, stop);
   job.sendCodes(out.setup);
   job.send(out.opening);
   for (const std::string& piece : out.pieces) {
     if (stop()) {
-      job.finish();
+      job.stop();
       return false;
     }
     job.send(piece);

@@ -25,21 +25,6 @@ int cellColour(float attr) {
   return colour % 32;
 }
 
-// Drawing leaves two marks on the sheet, kept because saved sheets and the
-// status line have always shown them.
-
-// A short label (as a Lotus file gives it) is padded to ten once drawn, so
-// the status line and a save show it right-aligned, as the screen does.
-void padShownLabel(std::string& text) {
-  if (text.size() < 10) text = padCellText(text);
-}
-
-// A bare 0 ("0", "        0") or empty text shows as an empty cell and
-// becomes one (ten blanks) when the window is redrawn.
-void blankZeroOrEmptyText(std::string& text) {
-  if (text == "0" || text == "        0" || text.empty()) text = kBlankCellText;
-}
-
 void drawLetters(Ui& ui) {
   Console& con = ui.console;
   con.setColour(colours::kHeaderText, ui.screen.headerBackground);

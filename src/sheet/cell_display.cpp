@@ -107,4 +107,22 @@ std::optional<std::string> numericDisplay(const std::string& text, int format) {
   return patternExponent(form->value);
 }
 
+void padShownLabel(std::string& text) {
+  if (text.size() < 10) text = padCellText(text);
+}
+
+void blankZeroOrEmptyText(std::string& text) {
+  if (text == "0" || text == "        0" || text.empty()) text = kBlankCellText;
+}
+
+bool sameOnceDrawn(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::string drawnA = a, drawnB = b;
+  for (std::string* text : {&drawnA, &drawnB}) {
+    blankZeroOrEmptyText(*text);
+    padShownLabel(*text);
+  }
+  return drawnA == drawnB;
+}
+
 }  // namespace tg

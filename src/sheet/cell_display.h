@@ -42,4 +42,16 @@ std::optional<NumericForm> numericForm(const std::string& text, int format);
 // The 11 characters of numericForm's pattern, or nothing for a label.
 std::optional<std::string> numericDisplay(const std::string& text, int format);
 
+// Drawing leaves two marks on the sheet (screen/draw.cpp), kept because
+// saved sheets and the status line have always shown them. A short label
+// (as a Lotus file gives it) is padded to ten once drawn, so the status line
+// and a save show it right-aligned, as the screen does.
+void padShownLabel(std::string& text);
+// A bare 0 ("0", "        0") or empty text shows as an empty cell and
+// becomes one (ten blanks) when the window is redrawn.
+void blankZeroOrEmptyText(std::string& text);
+// Whether two texts differ by those marks alone: the screen shows them the
+// same, so no command changed the cell (sheet history).
+bool sameOnceDrawn(const std::string& a, const std::string& b);
+
 }  // namespace tg

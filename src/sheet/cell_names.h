@@ -56,5 +56,11 @@ inline char columnLetter(int col) { return static_cast<char>('A' + col); }
 
 // "A0" .. "Y75".
 inline std::string referenceText(int row, int col) { return columnLetter(col) + std::to_string(row); }
+// "A0..B5"; one cell by its name alone.
+inline std::string blockText(const CellBlock& b) {
+  const std::string last = referenceText(b.lastRow, b.lastCol);
+  if (b.firstRow == b.lastRow && b.firstCol == b.lastCol) return last;
+  return referenceText(b.firstRow, b.firstCol) + ".." + last;
+}
 
 }  // namespace tg

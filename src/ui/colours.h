@@ -35,6 +35,8 @@ inline constexpr ColourPair kFormulaErrorFlash{30, 4};
 inline constexpr ColourPair kClearQuestion{14, 0};
 // Yellow on blue: F9's "A12 : +A10*2" on row 3.
 inline constexpr ColourPair kProgress{14, 1};
+// Yellow on blue: what Ctrl-Z and Ctrl-Y did, on row 3.
+inline constexpr ColourPair kStepTaken{14, 1};
 // Yellow on blue: the general handler's " Unknown error no. ...".
 inline constexpr ColourPair kUnknownError{14, 1};
 // Yellow, and red, on black: " PRINTING IN PROGRESS ..." of Print Go and

@@ -18,6 +18,7 @@
 #include "sheet/sheet_view.h"
 #include "ui/key_state.h"
 #include "ui/screen_state.h"
+#include "ui/sheet_record.h"
 
 namespace tg {
 
@@ -42,6 +43,10 @@ struct Ui {
   // terminal too small to show the page asks to leave; ends the program on
   // yes.
   std::function<void()> exitQuestion = [] {};
+  // The program's record of the sheet's changes and files (ui/sheet_record.h).
+  SheetRecord* record = &noRecord_;
+  // The name the command running now gives its change, as an undo step.
+  std::string stepName;
 
   // The cursor cell's text, formula and attribute in the sheet.
   std::string& cursorText() { return sheet.text(view.cursorRow, view.cursorCol); }
@@ -56,6 +61,9 @@ struct Ui {
     const auto key = platform.pollKey();
     return key && *key == keys::Esc;
   }
+
+ private:
+  SheetRecord noRecord_;
 };
 
 }  // namespace tg

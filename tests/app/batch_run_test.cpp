@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,6 +29,7 @@
 #include "support/formula_fixture.h"
 #include "support/scenario.h"
 #include "support/settings_records.h"
+#include "support/xml_reader.h"
 
 namespace tg {
 namespace {
@@ -297,6 +300,15 @@ TEST_F(BatchRun, NaturalOrderSettlesChainsAndNamesACircle) {
   EXPECT_EQ(circle.status, kBatchSucceeded);
   EXPECT_EQ(circle.err, "thermogrid: A0 reads itself through other cells without @ITER: swept by columns\n");
   EXPECT_EQ(circle.out, "2\r\n");
+
+  writeSheet("S.TG1", {{"A0", "+A0+1", "         1"}});
+  const Result itself = run({"--recalc", path("S.TG1"), "--order", "natural", "--csv", "A0"});
+  EXPECT_EQ(itself.status, kBatchSucceeded);
+  EXPECT_EQ(itself.err, "thermogrid: A0 refers to itself without @ITER: swept by columns\n");
+  std::ifstream help(TG_SOURCE_DIR "/data/HELP.DOC", std::ios::binary);
+  const std::string doc{std::istreambuf_iterator<char>(help), std::istreambuf_iterator<char>()};
+  EXPECT_NE(doc.find("\"thermogrid: A0 refers to itself without @ITER: swept by columns\""), std::string::npos);
+  EXPECT_EQ(itself.out, "2\r\n");
   const Result byColumns = run({"--recalc", path("R.TG1"), "--csv", "B0"});
   EXPECT_EQ(byColumns.status, kBatchSucceeded) << byColumns.err;
   EXPECT_EQ(byColumns.out, "2\r\n");
@@ -509,6 +521,23 @@ TEST_F(BatchRunWithSettings, TheSavedOrderIsUsedUnlessOrderIsGiven) {
   EXPECT_NE(dir.read("OUT.TG1").find("\r\nORDER=NATURAL\r\n"), std::string::npos);
 }
 
+// A sheet saved on IF97 recalculates on IF97 unless --steam says otherwise.
+// --steam switches the sheet, so a saved copy names the formulation its
+// values were worked out with.
+TEST_F(BatchRunWithSettings, TheSavedSteamFormulationIsUsedUnlessSteamIsGiven) {
+  writeSheetWithSettings("I.TG1", {{"A0", "+H@PT(3203.6,705.4)"}}, "STEAM=IF97\r\n");
+  EXPECT_EQ(csvAfter({"--recalc", path("I.TG1")}, "A0"), (CsvRecords{{"944.1442"}}));
+  EXPECT_EQ(csvAfter({"--recalc", path("I.TG1"), "--steam", "1969"}, "A0"), (CsvRecords{{"877.2202"}}));
+  EXPECT_EQ(run({"--recalc", path("I.TG1"), "--save", path("SAME.TG1")}).status, kBatchSucceeded);
+  EXPECT_NE(dir.read("SAME.TG1").find("\r\nSTEAM=IF97\r\n"), std::string::npos);
+  EXPECT_EQ(run({"--recalc", path("I.TG1"), "--steam", "1969", "--save", path("OLD.TG1")}).status, kBatchSucceeded);
+  EXPECT_EQ(dir.read("OLD.TG1").find("STEAM="), std::string::npos);
+  EXPECT_EQ(csvAfter({"--recalc", path("OLD.TG1")}, "A0"), (CsvRecords{{"877.2202"}}));
+  // A section that does not name it is a 1969 sheet's.
+  writeSheetWithSettings("O.TG1", {{"A0", "+H@PT(3203.6,705.4)"}}, "ORDER=ROWS\r\n");
+  EXPECT_EQ(csvAfter({"--recalc", path("O.TG1")}, "A0"), (CsvRecords{{"877.2202"}}));
+}
+
 TEST_F(BatchRunWithSettings, CurveWorksFromTheSavedFit) {
   writeSheetWithSettings("F.TG1", {{"A0", "+@CURVE(225)"}},
                          "FIT X=A1..A5 100 150 200 250 300\r\nFIT Y=B1..B5 9800 9350 9100 9020 9080\r\n"
@@ -554,6 +583,30 @@ TEST_F(BatchRun, OutputsComeInTheOrderGiven) {
   const Result r = run({"--recalc", path("P.TG1"), "--csv", "C0", "--print", "A1", "--csv", "A0..B0"});
   EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
   EXPECT_EQ(r.out, "6\r\n     Total\r\n2,3\r\n");
+}
+
+// A cell's control bytes come out as the screen shows them (code page 437
+// glyphs in UTF-8), never raw: a label holding a terminal's title escape
+// cannot retitle or drive the terminal that shows the output, and a tab
+// in a cell moves no column.
+TEST_F(BatchRun, ControlBytesOfACellComeOutAsTheScreenShowsThem) {
+  writeSheet("ESC.TG1", {{"A0", "\x1B]2;PWNED\x07"}, {"B0", "a\tb"}, {"C0", "5"}});
+  const std::string escape = "\xE2\x86\x90]2;PWNED\xE2\x80\xA2";  // the arrow and the bullet
+  const std::string tab = "\xE2\x97\x8B";  // a circle
+  struct Case {
+    const char* option;
+    std::string out;
+  } cases[] = {
+      {"--csv", escape + ",a" + tab + "b,5\r\n"},
+      {"--print", escape + "        a" + tab + "b       5.00 \r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    const Result r = run({"--recalc", path("ESC.TG1"), c.option, "A0..C0"});
+    EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.out.find_first_of("\x1B\x07\t"), std::string::npos);
+  }
 }
 
 // A stream that takes nothing, as standard output on a full disk.
@@ -618,6 +671,116 @@ TEST_F(BatchRun, GivesTheCellTextsThatF9Gives) {
     }
   }
   EXPECT_NEAR(textValue(batchSheet.text(1, 0)), 2.0, 0.001);  // the iteration ran
+}
+
+// ---- Pictures from the saved graphs and fit
+
+// Loads and heat rates of a unit, the first by a formula not yet
+// calculated, so that the picture shows the recalculated value; graph A
+// draws them.
+const std::vector<Cell> kHeatRates = {{"A0", "MW"},   {"B0", "Heat rate"}, {"A1", "100"},  {"A2", "150"},
+                                      {"A3", "200"},  {"A4", "250"},       {"A5", "300"},  {"B1", "+A1*98"},
+                                      {"B2", "9350"}, {"B3", "9100"},      {"B4", "9020"}, {"B5", "9080"}};
+constexpr const char* kHeatRateGraph =
+    "GRAPH A=X A1..A5 Y B1..B5 STYLE BOTH GRID BOTH\r\nGRAPH X TITLE=Load, MW\r\n"
+    "GRAPH Y TITLE=Heat rate, BTU/kWh at 60 \xF8" "F\r\n";
+constexpr const char* kHeatRateFit =
+    "FIT X=A1..A5 100 150 200 250 300\r\nFIT Y=B1..B5 9800 9350 9100 9020 9080\r\n"
+    "FIT TYPE=POLYNOMIAL\r\nFIT DEGREE=2\r\n";
+
+TEST_F(BatchRunWithSettings, PictureDrawsTheSavedGraphsAfterTheRecalculation) {
+  writeSheetWithSettings("HEAT.TG1", kHeatRates, kHeatRateGraph);
+  const Result r = run({"--recalc", path("HEAT.TG1"), "--set", "A5=350", "--picture", path("heat.svg")});
+  EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto svg = testing::readXml(dir.read("heat.svg"));
+  std::vector<std::string> texts;
+  for (const testing::XmlElement* t : svg->all("text")) texts.push_back(t->text);
+  const auto has = [&](const std::string& s) { return std::find(texts.begin(), texts.end(), s) != texts.end(); };
+  EXPECT_TRUE(has("HEAT.TG1: graph A"));
+  EXPECT_TRUE(has("A: Heat rate"));
+  EXPECT_TRUE(has("Heat rate, BTU/kWh at 60 \u00B0F"));
+  // B1 as recalculated (9800, not 0) and A5 as --set gave it.
+  EXPECT_TRUE(has("9800"));
+  EXPECT_TRUE(has("9000"));
+  EXPECT_FALSE(has("0"));
+  EXPECT_TRUE(has("350"));
+  // Every format by its extension, in any case.
+  for (const char* name : {"heat.png", "HEAT.PDF"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(run({"--recalc", path("HEAT.TG1"), "--picture", path(name)}).status, kBatchSucceeded);
+  }
+  EXPECT_EQ(dir.read("heat.png").substr(1, 3), "PNG");
+  EXPECT_TRUE(dir.read("HEAT.PDF").starts_with("%PDF-"));
+}
+
+TEST_F(BatchRunWithSettings, FitPictureDrawsTheFitMadeFromTheSavedData) {
+  writeSheetWithSettings("HEAT.TG1", kHeatRates, kHeatRateFit);
+  const Result r = run({"--recalc", path("HEAT.TG1"), "--fit-picture", path("fit.svg")});
+  EXPECT_EQ(r.status, kBatchSucceeded) << r.err;
+  const std::string svg = dir.read("fit.svg");
+  EXPECT_NE(svg.find(">HEAT.TG1: curve fit Y = F(X), degree 2</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">fitted curve, correlation .9995663</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">5 data points</text>"), std::string::npos);
+  // The curve ends at the last point, not a sample past it: no axis beyond.
+  EXPECT_NE(svg.find(">300</text>"), std::string::npos);
+  EXPECT_EQ(svg.find(">350</text>"), std::string::npos);
+}
+
+// What View or the fit's Graph would refuse: its reason, no file, and the
+// run does not end as a success; the values are written all the same.
+TEST_F(BatchRunWithSettings, WhatViewWouldRefuseIsToldAndFailsTheRun) {
+  struct Case {
+    const char* what;
+    const char* settings;
+    const char* option;
+    const char* reason;
+  } cases[] = {
+      {"no graph", "", "--picture", "No graph is defined (none has Y cells): nothing drawn"},
+      {"no X cells", "GRAPH A=Y B1..B5 STYLE BOTH GRID NONE\r\n", "--picture", "Graph A has no X cells: nothing drawn"},
+      {"all X equal", "GRAPH A=X A1..A1 Y B1..B5 STYLE BOTH GRID NONE\r\n", "--picture",
+       "Graph A, X cells: one cell, and a graph needs two or more: nothing drawn"},
+      {"equal values", "GRAPH A=X A1..A5 Y C1..C5 STYLE BOTH GRID NONE\r\n", "--picture",
+       "All Y values are equal: nothing drawn"},
+      {"no fit", "", "--fit-picture", "Not all data defined"},
+      {"a degree too high", "FIT X=A1..A3 1 2 3\r\nFIT Y=B1..B3 2 4 6\r\nFIT TYPE=POLYNOMIAL\r\nFIT DEGREE=5\r\n",
+       "--fit-picture",
+       "The designated degree of the polynomial function must be an integer from 1 to 10 which is less than ( 3 ) "
+       "the number of data points. To continue execution, enter a value which satisfies this criteria."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeSheetWithSettings("R.TG1", kHeatRates, c.settings);
+    const Result r = run({"--recalc", path("R.TG1"), c.option, path("out.png"), "--csv", "A1"});
+    EXPECT_EQ(r.status, kBatchFormulaFailed);
+    EXPECT_EQ(r.err, "thermogrid: " + path("out.png") + " not drawn: " + c.reason + "\n");
+    EXPECT_EQ(r.out, "100\r\n");
+    EXPECT_FALSE(dir.exists("out.png"));
+  }
+}
+
+TEST_F(BatchRunWithSettings, APictureNameNeedsAPictureExtension) {
+  writeSheetWithSettings("HEAT.TG1", kHeatRates, kHeatRateGraph);
+  for (const char* option : {"--picture", "--fit-picture"}) {
+    SCOPED_TRACE(option);
+    const Result r = run({"--recalc", path("HEAT.TG1"), option, path("heat.jpg")});
+    EXPECT_EQ(r.status, kBatchBadUsage);
+    EXPECT_EQ(r.err, std::string(option) + " needs a file name ending in .png, .svg or .pdf");
+    EXPECT_EQ(run({option, path("heat.png")}).err, std::string(option) + " needs --recalc FILE");
+  }
+}
+
+// A picture is saved as a sheet is: the old file stays whole when the new
+// one cannot be written, and the run says why with status 3.
+TEST_F(BatchRunWithSettings, APictureThatCannotBeWrittenKeepsTheOldFile) {
+  writeSheetWithSettings("HEAT.TG1", kHeatRates, kHeatRateGraph);
+  dir.write("heat.png", "the old picture");
+  withFaults().failOn(FileOp::Write, 1, ENOSPC);
+  const Result r = run({"--recalc", path("HEAT.TG1"), "--picture", path("heat.png")});
+  EXPECT_EQ(r.status, kBatchFileFailed);
+  EXPECT_TRUE(r.err.starts_with("thermogrid: cannot save " + path("heat.png") + ": ")) << r.err;
+  EXPECT_EQ(dir.read("heat.png"), "the old picture");
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"HEAT.TG1", "heat.png"}));
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST(CommandLine, BatchOptionsAreRead) {
   EXPECT_EQ(got.batch.order, RecalcOrder::Rows);
   EXPECT_EQ(got.batch.passLimit, 7);
   EXPECT_EQ(got.batch.saveName, "OUT.WK1");
+  EXPECT_EQ(parse({"--recalc", "P", "--passes", "1000000"}).batch.passLimit, 1000000);
   EXPECT_EQ(got.options.drives, (Drives{{'D', "/x"}}));
   EXPECT_EQ(parse({"--recalc", "P", "--help"}).action, Action::Help);
 }
@@ -178,7 +179,11 @@ TEST(CommandLine, BatchMistakesAreRefusedWithAReason) {
       {{"--recalc", "a", "--passes", "+3"}, "--passes needs"},
       {{"--recalc", "a", "--passes", "1.5"}, "--passes needs"},
       {{"--recalc", "a", "--passes", "99999999999"}, "--passes needs"},
+      {{"--recalc", "a", "--passes", "2147483647"}, "from 1 to 1000000"},
+      {{"--recalc", "a", "--passes", "1000001"}, "from 1 to 1000000"},
       {{"--recalc", "a", "--save="}, "--save needs"},
+      {{"--recalc", "a", "--save", "A.TG1", "--save", "B.PRN"}, "--save may be given once"},
+      {{"--recalc", "a", "--save=A.TG1", "--save=A.TG1"}, "--save may be given once"},
       {{"--recalc", "a", "--savex", "b"}, "unknown option"},
   };
   for (const auto& c : cases) {

@@ -101,13 +101,14 @@ tg_pass "an iteration still going at the pass limit fails and names its cell"
 
 usage="Usage: thermogrid [--printer DEST] [--drive L=DIR]... [--quiet] [--steam 1969|if97] [FILE]"
 for args in "--recalc PLANT.TG1 --bogus" "--recalc PLANT.TG1 --set Z9=1" "--recalc PLANT.TG1 --csv C5..A1" \
-  "--recalc PLANT.TG1 --order sideways" "--recalc PLANT.TG1 --passes 0" "--set A0=1"; do
+  "--recalc PLANT.TG1 --order sideways" "--recalc PLANT.TG1 --passes 0" "--recalc PLANT.TG1 --passes 1000001" \
+  "--recalc PLANT.TG1 --save OTHER.TG1" "--set A0=1"; do
   # shellcheck disable=SC2086
   run $args --save USAGE.TG1
   [ "$status" = 2 ] || tg_fail "'$args': status $status, expected 2"
   grep -qxF "$usage" "$TG_TMP/err" || tg_fail "'$args': no usage line on stderr"
   [ -z "$out" ] || tg_fail "'$args': wrote to stdout"
-  [ ! -e USAGE.TG1 ] || tg_fail "'$args': saved a file"
+  if [ -e USAGE.TG1 ] || [ -e OTHER.TG1 ]; then tg_fail "'$args': saved a file"; fi
 done
 tg_pass "bad usage: status 2 with the usage, nothing run"
 

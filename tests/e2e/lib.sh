@@ -13,6 +13,9 @@ TG_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tg-e2e.XXXXXX")
 TG_WORK="$TG_TMP/work"   # the program's starting directory
 TG_TIMEOUT=${TG_TIMEOUT:-15}  # seconds any wait may take
 mkdir -p "$TG_WORK"
+# Recovery files go to a state directory of the script's own, never the
+# user's.
+export XDG_STATE_HOME="$TG_TMP/state"
 export LANG=C.UTF-8
 unset TMUX LC_ALL
 

@@ -42,7 +42,7 @@ tg_keys Enter
 tg_wait_cell 1 1 "     12.00 "
 tg_wait_cell 1 2 "     Total "
 tg_wait_cell 0 0 "           "
-tg_wait_row_starts 1 ">B1 :         12"
+tg_wait_row_starts 1 ">B1 : 12"
 tg_pass "/ F R reads PLANT.PRN at the cursor cell"
 
 tg_keys S-F10 y

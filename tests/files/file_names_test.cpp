@@ -49,14 +49,19 @@ TEST(FileNames, SaveAppendsTg1UnlessThere) {
   EXPECT_EQ(nativeSaveName("A:\\DATA\\"), "A:\\DATA\\.TG1");
 }
 
-TEST(FileNames, LotusFileCutsAtTheFirstDot) {
+TEST(FileNames, LotusFileChangesOnlyTheExtensionOfTheFileName) {
   struct Case {
     const char *name, *lotus;
   } cases[] = {
-      {"C:\\DATA.OLD\\SHEET.TG1", "C:\\DATA.WK1"},
       {"SHEET.TG1", "SHEET.WK1"},
-      {"SHEET.A.B", "SHEET.WK1"},
-      {"SHEET", "SHEET"},
+      {"SHEET.A.B", "SHEET.WK1"},  // from the name's first "."
+      {"SHEET", "SHEET.WK1"},
+      // The directories of the path keep their dots.
+      {"C:\\DATA.OLD\\SHEET.TG1", "C:\\DATA.OLD\\SHEET.WK1"},
+      {"W.DOTS/SUB/A.TG1", "W.DOTS/SUB/A.WK1"},
+      {"/home/j.smith/.config/PLANT", "/home/j.smith/.config/PLANT.WK1"},
+      {"C:\\J.SMITH\\PLANT", "C:\\J.SMITH\\PLANT.WK1"},
+      {"B:X.TG1", "B:X.WK1"},
       {"SHEET.WKS", "SHEET.WKS"},
       {"SHEET.WK2", "SHEET.WK2"},
   };

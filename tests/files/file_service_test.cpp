@@ -11,47 +11,24 @@
 #include <filesystem>
 
 #include "files/temp_dir.h"
+#include "support/failure_checks.h"
 #include "platform/failure.h"
 #include "support/faulty_file_system.h"
+#include "support/file_service_fixture.h"
+#include "support/unprivileged.h"
 
 namespace tg {
 namespace {
 
 using testing::CurrentDirectoryGuard;
+using testing::failureOf;
+using testing::openDescriptors;
 using testing::TempDir;
 
-template <typename F>
-int failureOf(F&& f) {
-  try {
-    f();
-  } catch (const Failure& failure) {
-    return failure.number();
-  }
-  return 0;
-}
-
-int openDescriptors() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
-  return n;
-}
-
-// A file service whose C: is the scratch directory, and the current
-// directory there too, restored afterwards.
-class FileServiceTest : public ::testing::Test {
+// C: is the scratch directory (given in small letters), D: a directory in it.
+class FileServiceTest : public testing::FileServiceFixture {
  protected:
-  void SetUp() override {
-    std::filesystem::current_path(dir.path());
-    auto faulty = std::make_unique<FaultyFileSystem>(std::make_unique<PosixFileSystem>());
-    faults = faulty.get();
-    files = std::make_unique<FileService>(std::move(faulty), drives());
-  }
-  virtual FileService::DriveMap drives() { return {{'c', dir.str()}, {'D', (dir / "other").string()}}; }
-
-  TempDir dir;
-  CurrentDirectoryGuard cwd;
-  FaultyFileSystem* faults = nullptr;
-  std::unique_ptr<FileService> files;
+  FileService::DriveMap drives() override { return {{'c', dir.str()}, {'D', (dir / "other").string()}}; }
 };
 
 TEST(FileErrorCodes, EachErrnoHasItsNumber) {
@@ -223,15 +200,8 @@ TEST_F(FileServiceTest, RemovingNeedsAnExistingFile) {
 // old file is whole or the new one complete, and nothing else is left.
 TEST_F(FileServiceTest, ASaveNeverLosesTheOldFile) {
   const std::string oldBytes(5000, 'o'), newBytes(7000, 'n');
-  struct Fault {
-    FileOp op;
-    int err;
-  } faultsToTry[] = {
-      {FileOp::Open, EACCES}, {FileOp::Open, EROFS},   {FileOp::Write, ENOSPC},  {FileOp::Write, EIO},
-      {FileOp::Sync, EIO},    {FileOp::Close, EDQUOT}, {FileOp::Rename, EACCES},
-  };
   const int fdsBefore = openDescriptors();
-  for (const Fault& f : faultsToTry) {
+  for (const InjectedFault& f : kWriteFaults) {
     for (bool persistent : {false, true}) {
       for (bool oldExists : {true, false}) {
         for (int n = 1;; ++n) {
@@ -332,15 +302,72 @@ TEST_F(FileServiceTest, AFailingReadClosesTheFile) {
   EXPECT_EQ(files->readFile("R.TG1").size(), 200000u);
 }
 
+// Permission bits do not stop root: run as root, the save is made as an
+// ordinary user.
 TEST_F(FileServiceTest, WriteProtectedDirectoryRefusesTheSave) {
-  if (testing::runningAsRoot())
-    GTEST_SKIP() << "permission bits do not stop root; the fault-injecting test covers it";
   std::filesystem::create_directory(dir / "ro");
   dir.write("ro/S.TG1", "old");
   ::chmod((dir / "ro").c_str(), 0555);
-  EXPECT_EQ(failureOf([&] { files->replaceFile("RO\\S.TG1", "new"); }), kPermissionDenied);
+  ::chmod(dir.str().c_str(), 0755);
+  const auto save = [&] { return failureOf([&] { files->replaceFile("RO\\S.TG1", "new"); }); };
+  EXPECT_EQ(testing::runningAsRoot() ? testing::runUnprivileged(save) : save(), kPermissionDenied);
   EXPECT_EQ(dir.read("ro/S.TG1"), "old");
   ::chmod((dir / "ro").c_str(), 0755);
+}
+
+// Drives whose directories lie below the scratch directory, so that a name
+// leading above a drive's root would show as a file in it.
+class DriveRootTest : public FileServiceTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir / "c" / "sub" / "deeper");
+    std::filesystem::create_directories(dir / "d" / "sub");
+    FileServiceTest::SetUp();
+    std::filesystem::current_path(dir / "c");
+    files = std::make_unique<FileService>(std::make_unique<PosixFileSystem>(), drives());
+  }
+  FileService::DriveMap drives() override { return {{'C', (dir / "c").string()}, {'D', (dir / "d").string()}}; }
+};
+
+// As in DOS, ".." at a drive's root stays at the root (A:\.. is A:\): with
+// --drive A=DIR no name that starts on a drive reaches above DIR.
+TEST_F(DriveRootTest, DotDotAtADrivesRootStaysThere) {
+  struct Case {
+    const char* path;  // Path first, when not empty
+    const char* name;
+    const char* landsIn;
+  } cases[] = {
+      {"", "D:\\..\\X1.TG1", "d/X1.TG1"},
+      {"", "D:\\..\\..\\X2.TG1", "d/X2.TG1"},
+      {"", "D:\\SUB\\..\\..\\X3.TG1", "d/X3.TG1"},
+      {"", "D:\\SUB\\..\\SUB\\X4.TG1", "d/sub/X4.TG1"},
+      {"", "\\..\\X5.TG1", "c/X5.TG1"},
+      {"", "C:\\SUB\\DEEPER\\..\\..\\..\\X6.TG1", "c/X6.TG1"},
+      {"D:\\SUB", "D:..\\..\\X7.TG1", "d/X7.TG1"},
+      {"D:\\SUB", "D:..\\X8.TG1", "d/X8.TG1"},
+      {"D:\\..", "D:X9.TG1", "d/X9.TG1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    files->changeDirectory("C:\\");
+    files->changeDirectory(c.path);
+    files->replaceFile(c.name, "saved");
+    EXPECT_EQ(dir.read(c.landsIn), "saved");
+  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"c", "d"}));  // nothing above the drives
+  EXPECT_EQ(files->listFiles("D:\\..\\*.TG1").names,
+            (std::vector<std::string>{"X1.TG1", "X2.TG1", "X3.TG1", "X7.TG1", "X8.TG1", "X9.TG1"}));
+}
+
+// A name with no drive starts at the current directory and walks the host's
+// directories as any path does, so that a name given on the command line
+// (thermogrid --recalc ../plant.tg1) means what it says.
+TEST_F(DriveRootTest, ANameWithoutADriveTakesDotDotAsTheHostDoes) {
+  files->replaceFile("..\\UP.TG1", "up");
+  EXPECT_EQ(dir.read("UP.TG1"), "up");
+  files->changeDirectory("SUB");
+  files->replaceFile("../HERE.TG1", "here");
+  EXPECT_EQ(dir.read("c/HERE.TG1"), "here");
 }
 
 class StartDirectoryTest : public FileServiceTest {

@@ -71,6 +71,7 @@ TEST(SheetSettings, EachSettingThatDiffersIsOneLineAndReadsBack) {
   } cases[] = {
       {"order", [](SettingsRecords& r) { r.recalcOrder = 3; }, "ORDER=NATURAL\r\n"},
       {"rows", [](SettingsRecords& r) { r.recalcOrder = 2; }, "ORDER=ROWS\r\n"},
+      {"IF97 steam", [](SettingsRecords& r) { r.steam = SteamFormulation::If97; }, "STEAM=IF97\r\n"},
       {"graph A",
        [](SettingsRecords& r) {
          r.graphs.graphs[0].x = CellRange{{0, 0}, {5, 0}};
@@ -168,9 +169,11 @@ TEST(SheetSettings, ASectionSetsEverySettingAndNoSectionNone) {
   records.graphs.graphs[1].y = CellRange{{0, 1}, {5, 1}};
   heatRateFit(records.fit);
   records.print.printTitle = "Old";
+  records.steam = SteamFormulation::If97;
   const SettingsRead read = parseSettingsSection(section("ORDER=ROWS\r\n"), records.settings);
   EXPECT_TRUE(read.found);
   EXPECT_EQ(records.recalcOrder, 2);
+  EXPECT_EQ(records.steam, SteamFormulation::Equation1969) << "a section without STEAM is a 1969 sheet's";
   EXPECT_EQ(formatSettingsSection(records.settings), section("ORDER=ROWS\r\n"));
   EXPECT_FALSE(records.fit.fitCurrent);
   EXPECT_EQ(fitCount(records.fit.fitDataX), 0);
@@ -179,10 +182,12 @@ TEST(SheetSettings, ASectionSetsEverySettingAndNoSectionNone) {
     SCOPED_TRACE(after.size());
     SettingsRecords kept;
     kept.recalcOrder = 3;
+    kept.steam = SteamFormulation::If97;
     const SettingsRead none = parseSettingsSection(after, kept.settings);
     EXPECT_FALSE(none.found);
     EXPECT_TRUE(none.complete());
     EXPECT_EQ(kept.recalcOrder, 3);
+    EXPECT_EQ(kept.steam, SteamFormulation::If97);
   }
 }
 
@@ -210,7 +215,10 @@ TEST(SheetSettings, ADamagedLineIsNamedAndTheOthersAreTaken) {
       {"PRINT TITLE=" + std::string(79, 'T'), "PRINT TITLE"},
       {"PRINT SETUP=\\27\\", "PRINT SETUP"},
       {"PRINT WIDTH=300", "PRINT WIDTH"},
-      {"STEAM=IF97", "STEAM"},  // a setting of a later version
+      {"STEAM=IF67", "STEAM"},
+      {"STEAM=if97", "STEAM"},
+      {"STEAM=IF97 ", "STEAM"},
+      {"UNITS=SI", "UNITS"},  // a setting of a later version
       {"no equals sign", "no equals sign"},
   };
   for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fit/curve_fit.h"
+#include "fit/curve_value.h"
 #include "fit/fit_reports.h"
 #include "fit/fit_test_support.h"
 
@@ -22,6 +23,17 @@ using fit_test::fittedState;
 std::vector<float> range(float first, float step, int count) {
   std::vector<float> v;
   for (int i = 0; i < count; ++i) v.push_back(first + step * static_cast<float>(i));
+  return v;
+}
+
+// Y of a peak over `count` evenly spaced X: 100 / (1 + 25 t^2), t running
+// from -1 at the first point to 1 at the last.
+std::vector<float> peak(int count) {
+  std::vector<float> v;
+  for (int i = 0; i < count; ++i) {
+    const double t = -1 + 2.0 * i / (count - 1);
+    v.push_back(static_cast<float>(100 / (1 + 25 * t * t)));
+  }
   return v;
 }
 
@@ -196,11 +208,8 @@ TEST(CurveFit, RefusalsAndTheirReasons) {
       {"all X equal", {2, 2, 2}, {1, 2, 3}, kFitPolynomial, 1, FitOutcome::Singular},
       {"two distinct X for three coefficients", {1, 1, 2, 2}, {1, 2, 3, 4}, kFitPolynomial, 2,
        FitOutcome::Singular},
-      // Coefficients that single precision cannot hold meaningfully.
-      {"a narrow range far from zero", range(1000, 1, 11), range(1, 0.5f, 11), kFitPolynomial, 3,
-       FitOutcome::IllConditioned},
-      {"degree 10 on 1..11", range(1, 1, 11), range(2, 3, 11), kFitPolynomial, 10, FitOutcome::IllConditioned},
-      {"X a single unit apart", {1, 1.0000001f, 1.0000002f}, {1, 2, 3}, kFitPolynomial, 2,
+      // Coefficients that single precision cannot carry: below.
+      {"a peak of X 1000..1100, degree 4", range(1000, 5, 21), peak(21), kFitPolynomial, 4,
        FitOutcome::IllConditioned},
   };
   for (const Case& c : cases) {
@@ -211,6 +220,72 @@ TEST(CurveFit, RefusalsAndTheirReasons) {
     EXPECT_TRUE(fit.coefficients.empty());
     EXPECT_TRUE(fit.yCal.empty());
     EXPECT_FALSE(fitFailureLines(fit).empty());
+  }
+}
+
+// "Too ill-conditioned" only where the single-precision coefficients,
+// summed as @CURVE sums them, miss the double-precision fit on the data by
+// more than 1E-4 of the range of the values fitted (and more than a single
+// sum's rounding): high degrees on X about zero or spread from it are
+// carried, a curve on X far from zero against its spread is not.
+TEST(CurveFit, SingleCoefficientsAreRefusedOnlyWhereTheyMissTheFit) {
+  struct Case {
+    const char* what;
+    std::vector<float> x, y;
+    int type, degree;
+    FitOutcome outcome;
+  };
+  auto of = [](const std::vector<float>& x, double (*f)(double)) {
+    std::vector<float> y;
+    for (float xi : x) y.push_back(static_cast<float>(f(xi)));
+    return y;
+  };
+  const std::vector<float> zeroToTen = range(0, 1, 11), hundreds = range(100, 10, 21);
+  const std::vector<float> nearThousand = range(1000, 5, 21);
+  const Case cases[] = {
+      // Carried: the rounding moves the curve by 1E-6 of the range or less.
+      {"degree 9 on X 0..10", zeroToTen, of(zeroToTen, [](double x) { return 100 * std::sqrt(x + 1); }),
+       kFitPolynomial, 9, FitOutcome::Fitted},
+      {"degree 7 on X 100..300", hundreds, of(hundreds, [](double x) { return std::sqrt(x); }), kFitPolynomial, 7,
+       FitOutcome::Fitted},
+      {"degree 8 on X 100..300", hundreds, of(hundreds, [](double x) { return std::sqrt(x); }), kFitPolynomial, 8,
+       FitOutcome::Fitted},
+      {"degree 10 through 11 points of X 1..11", range(1, 1, 11), range(2, 3, 11), kFitPolynomial, 10,
+       FitOutcome::Fitted},
+      {"degree 10 on 21 points of X 0..10", range(0, 0.5f, 21),
+       of(range(0, 0.5f, 21), [](double x) { return std::sqrt(x + 1); }), kFitPolynomial, 10, FitOutcome::Fitted},
+      {"degree 4 of the peak with X measured from its middle", range(-50, 5, 21), peak(21), kFitPolynomial,
+       4, FitOutcome::Fitted},
+      {"LN(Y) of degree 9 on X 0..10", zeroToTen, of(zeroToTen, [](double x) { return 100 * std::sqrt(x + 1); }),
+       kFitSemiLog, 9, FitOutcome::Fitted},
+      // Data that single coefficients give exactly, however far X lies.
+      {"a straight line on X 1000..1010, degree 3", range(1000, 1, 11), range(1, 0.5f, 11), kFitPolynomial, 3,
+       FitOutcome::Fitted},
+      {"X a single unit apart", {1, 1.0000001f, 1.0000002f}, {1, 2, 3}, kFitPolynomial, 2, FitOutcome::Fitted},
+      // Y far from zero against its spread: the sum's own rounding is allowed.
+      {"Y 9000.001 to 9000.036", range(1, 1, 6), of(range(1, 1, 6), [](double x) { return 9000 + 0.001 * x * x; }),
+       kFitPolynomial, 2, FitOutcome::Fitted},
+      // Refused: the sums miss by 1E-3 of the range up to many times it.
+      {"a peak of X 1000..1100, degree 4", nearThousand, peak(21), kFitPolynomial, 4,
+       FitOutcome::IllConditioned},
+      {"exp on X 1000..1100, degree 4", nearThousand,
+       of(nearThousand, [](double x) { return std::exp((x - 1000) / 50); }), kFitPolynomial, 4,
+       FitOutcome::IllConditioned},
+      {"LN(X) of X 1000..1100, degree 4", nearThousand, of(nearThousand, [](double x) { return 1e6 / x; }), kFitLogX,
+       4, FitOutcome::IllConditioned},
+      {"degree 10 through 11 points of a peak", range(1, 1, 11), peak(11), kFitPolynomial, 10,
+       FitOutcome::IllConditioned},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FitResult fit = curveFit(c.x, c.y, c.type, c.degree);
+    EXPECT_EQ(fit.outcome, c.outcome);
+    if (!fit.fitted()) continue;
+    // A fit made has all its coefficients, and its fitted values are what
+    // @CURVE gives at the points.
+    EXPECT_EQ(fit.coefficients.size(), static_cast<std::size_t>(c.degree + 1));
+    for (std::size_t i = 0; i < c.x.size(); ++i)
+      EXPECT_EQ(fit.yCal[i], evaluateCurve(c.type, fit.coefficients, c.x[i]));
   }
 }
 

@@ -15,14 +15,18 @@
 // term changes no single-precision value of the curve on the data.
 //
 // Refusals. The fits numpy itself marks rank-deficient must be refused, and
-// so must those whose condition number is clearly above the bound of
-// polynomial_least_squares.h; clearly below it they must be made and agree.
-// "Clearly" leaves a factor of 4 each way for the estimate, which is checked
-// against numpy's value on its own. Between, either is right, but a fit that
-// is made must agree.
+// so must those where numpy's own coefficients, rounded to single and
+// summed as @CURVE sums them, clearly miss numpy's double curve on the data
+// by more than the fit allows (curve_fit.h); where they clearly stay within
+// it, the fit must be made and agree. "Clearly" leaves a factor of 4 each
+// way for the two double computations. Between, either is right, but a fit
+// that is made must agree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -30,7 +34,7 @@
 #include <vector>
 
 #include "fit/curve_fit.h"
-#include "fit/polynomial_least_squares.h"
+#include "fit/curve_value.h"
 
 namespace tg {
 namespace {
@@ -43,8 +47,7 @@ struct ReferenceFit {
   int line = 0;
   std::string set, outcome;
   int type = 0, degree = 0;
-  double kappa = 0;
-  std::vector<double> coefficients;
+  std::vector<double> coefficients;  // the file's condition number (field 6) is not used
 };
 
 struct Reference {
@@ -69,8 +72,7 @@ Reference loadReference() {
       r.sets[f[1]].x.push_back(std::stof(f[2]));
       r.sets[f[1]].y.push_back(std::stof(f[3]));
     } else if (f.size() >= 5 && f[0] == "fit") {
-      ReferenceFit fit{number, f[1], f[4], std::stoi(f[2]), std::stoi(f[3]), 0, {}};
-      if (f.size() > 5 && !f[5].empty()) fit.kappa = std::stod(f[5]);
+      ReferenceFit fit{number, f[1], f[4], std::stoi(f[2]), std::stoi(f[3]), {}};
       if (f.size() > 6) {
         std::istringstream numbers(f[6]);
         for (double c; numbers >> c;) fit.coefficients.push_back(c);
@@ -111,10 +113,32 @@ void expectAgreement(const ReferenceFit& ref, const DataSet& data, const FitResu
   }
 }
 
+// How far numpy's coefficients, rounded to single and summed as @CURVE sums
+// them, miss numpy's double curve on the data, in multiples of what the fit
+// allows there.
+double missOfSingleCoefficients(const ReferenceFit& ref, const DataSet& data) {
+  std::vector<float> single(ref.coefficients.begin(), ref.coefficients.end());
+  std::vector<double> v;
+  for (float yi : data.y) v.push_back(fitUsesLogOfY(ref.type) ? std::log(double(yi)) : yi);
+  const auto [lowest, highest] = std::minmax_element(v.begin(), v.end());
+  const double allowed = std::max(kSingleFitTolerance * (*highest - *lowest),
+                                  kSingleSumUnits * 0x1p-24 * std::max(std::fabs(*lowest), std::fabs(*highest)));
+  double worst = 0;
+  for (float xi : data.x) {
+    const long double u = fitUsesLogOfX(ref.type) ? std::log(double(xi)) : xi;
+    long double exact = 0;
+    for (std::size_t k = ref.coefficients.size(); k-- > 0;) exact = exact * u + ref.coefficients[k];
+    const std::optional<float> sum = curveSum(ref.type, single, xi);
+    if (!sum) return std::numeric_limits<double>::infinity();
+    worst = std::max(worst, static_cast<double>(std::fabs(*sum - exact)));
+  }
+  return worst / allowed;
+}
+
 TEST(FitReference, AgreesWithNumpyOrRefuses) {
   const Reference reference = loadReference();
   ASSERT_GT(reference.fits.size(), 150u) << "tests/fit/fit_reference.csv missing or short";
-  int compared = 0, compareDegreeTen = 0;
+  int compared = 0, compareDegreeTen = 0, refused = 0;
   for (const ReferenceFit& ref : reference.fits) {
     SCOPED_TRACE("fit_reference.csv line " + std::to_string(ref.line) + ": " + ref.set + " type " +
                  std::to_string(ref.type) + " degree " + std::to_string(ref.degree));
@@ -124,38 +148,27 @@ TEST(FitReference, AgreesWithNumpyOrRefuses) {
       EXPECT_EQ(fit.outcome, ref.outcome == "logarithm" ? FitOutcome::Logarithm : FitOutcome::BeyondSingle);
       continue;
     }
-    const bool mustRefuse = ref.outcome == "rank-deficient" || ref.kappa > 4 * kMaxConditionNumber;
-    const bool mustFit = ref.outcome == "fitted" && ref.kappa < kMaxConditionNumber / 4;
+    const double miss = ref.outcome == "fitted" ? missOfSingleCoefficients(ref, data) : 0;
+    const bool mustRefuse = ref.outcome == "rank-deficient" || miss > 4;
+    const bool mustFit = ref.outcome == "fitted" && miss < 0.25;
     if (mustRefuse) {
-      EXPECT_EQ(fit.outcome, FitOutcome::IllConditioned);
+      EXPECT_EQ(fit.outcome, FitOutcome::IllConditioned) << "miss " << miss;
     } else if (mustFit) {
-      EXPECT_EQ(fit.outcome, FitOutcome::Fitted);
+      EXPECT_EQ(fit.outcome, FitOutcome::Fitted) << "miss " << miss;
     }
+    if (fit.outcome == FitOutcome::IllConditioned) ++refused;
     if (fit.fitted()) {
       expectAgreement(ref, data, fit);
       ++compared;
       if (ref.degree == 10) ++compareDegreeTen;
     }
   }
-  // The fixture reaches degree 10 through 11 points where that is well
-  // conditioned (the correction curve, types 1 and 3).
+  // The fixture reaches degree 10 through 11 points where single precision
+  // carries it (the correction curve, types 1 and 3, and the efficiency
+  // curve in LN(X)), and has fits it cannot carry.
   EXPECT_GE(compareDegreeTen, 2);
   EXPECT_GT(compared, 80);
-}
-
-// The estimate that the refusal rests on, against the condition number from
-// numpy's singular values (exact there, but only up to about 10^13, where
-// its own singular values lose their accuracy).
-TEST(FitReference, ConditionEstimateFollowsNumpy) {
-  const Reference reference = loadReference();
-  for (const ReferenceFit& ref : reference.fits) {
-    if (ref.kappa == 0 || ref.kappa > 1e13 || ref.outcome == "power") continue;
-    SCOPED_TRACE("fit_reference.csv line " + std::to_string(ref.line));
-    const DataSet& data = reference.sets.at(ref.set);
-    const double estimate = curveFit(data.x, data.y, ref.type, ref.degree).conditionNumber;
-    EXPECT_GT(estimate, ref.kappa / 4);
-    EXPECT_LT(estimate, ref.kappa * 4);
-  }
+  EXPECT_GT(refused, 10);
 }
 
 }  // namespace

@@ -62,16 +62,17 @@ TEST(NaturalOrder, FormulasFollowWhatTheyRead) {
     std::initializer_list<std::pair<const char*, const char*>> formulas;
     const char* order;
     const char* cycle;  // "" when none is named
+    bool itself;        // the circle named is one formula reading itself
   } cases[] = {
-      {"independent cells keep column order", {{"B0", "+1"}, {"A5", "+2"}, {"A0", "+3"}}, "A0 A5 B0", ""},
+      {"independent cells keep column order", {{"B0", "+1"}, {"A5", "+2"}, {"A0", "+3"}}, "A0 A5 B0", "", false},
       {"a chain against column order", {{"A0", "+A1+1"}, {"A1", "+A2+1"}, {"A2", "+B0"}, {"B0", "+4"}},
-       "B0 A2 A1 A0", ""},
-      {"through a range", {{"A0", "+@SUM(B0..B2)"}, {"B1", "+C0"}, {"C0", "+1"}}, "C0 B1 A0", ""},
-      {"a circle without @ITER", {{"A1", "+B1"}, {"B1", "+A1+1"}, {"C1", "+B1"}}, "A1 B1 C1", "A1"},
-      {"a cell reading itself", {{"A0", "+A0+1"}}, "A0", "A0"},
+       "B0 A2 A1 A0", "", false},
+      {"through a range", {{"A0", "+@SUM(B0..B2)"}, {"B1", "+C0"}, {"C0", "+1"}}, "C0 B1 A0", "", false},
+      {"a circle without @ITER", {{"A1", "+B1"}, {"B1", "+A1+1"}, {"C1", "+B1"}}, "A1 B1 C1", "A1", false},
+      {"a cell reading itself", {{"A0", "+A0+1"}}, "A0", "A0", true},
       {"a circle that an @ITER closes",
        {{"A0", "+C0"}, {"B0", "+A0/2+1"}, {"C0", "+B0"}, {"D0", "+@ITER(B0,A0,.001)"}},
-       "A0 B0 C0 D0", ""},
+       "A0 B0 C0 D0", "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -80,6 +81,7 @@ TEST(NaturalOrder, FormulasFollowWhatTheyRead) {
     EXPECT_EQ(order.cycleWithoutIter ? referenceText(order.cycleWithoutIter->row, order.cycleWithoutIter->col)
                                      : "",
               c.cycle);
+    EXPECT_EQ(order.cycleIsSelfReference, c.itself);
   }
 }
 

@@ -1,16 +1,19 @@
 // Any bytes as formulas: the first byte chooses how they meet the engine.
 // 0 (mod 3): the rest is a worksheet file that can hold any formulas, loaded
-// and recalculated in each order. 1: each line is a formula typed at the
-// prompt into a cell of its own, evaluated there. 2: the lines are the
-// formulas of cells down the columns, then copied over a range (the "$"
-// marks, the shifts and their refusals), moved (the references retargeted)
-// and recalculated in each order. Whatever the formulas, the evaluation
+// and recalculated. 1: each line is a formula typed at the prompt into a
+// cell of its own, evaluated there. 2: the lines are the formulas of cells
+// down the columns, then copied over a range (the "$" marks, the shifts and
+// their refusals), moved (the references retargeted) and recalculated. The
+// first byte divided by 3 chooses the recalculation's order (by columns, by
+// rows, natural), so that each run sweeps once and the runs take every
+// order. Whatever the formulas, the evaluation
 // ends, faults are caught where they arise, and every formula cell then
 // shows a number text, "  no calc " or "ERROR", never a NaN or infinity.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,13 +39,24 @@ class QuietDisplay : public tg::FormulaDisplay {
   void bucketLengthUnavailable(const tg::FormulaError&) override {}
   void iteration(float, float, float) override {}
   void tone(int, int) override {}
-  bool stopRequested() override { return ++visits_ > 20000; }
+  // Four hundred visits are several sweeps over the cells of a few lines
+  // (dozens in the natural order, which visits formulas alone): an @ITER
+  // loop gets to go round, and no run spends its time on one that never
+  // ends.
+  bool stopRequested() override { return ++visits_ > 400; }
   void progress(int, int, const std::string&) override {}
-  void restart() { visits_ = 0; }
 
  private:
   long visits_ = 0;
 };
+
+// Every formula of the sheet in one number, to tell a change without a copy.
+std::size_t formulasDigest(const tg::Sheet& s) {
+  std::size_t digest = 0;
+  for (const auto& row : s.cellFormula)
+    for (const std::string& formula : row) digest = digest * 1000003 ^ std::hash<std::string>{}(formula);
+  return digest;
+}
 
 void checkFormulaCells(const tg::Sheet& s) {
   for (int r = 0; r <= tg::kMaxRow; ++r) {
@@ -63,19 +77,21 @@ void checkFormulaCells(const tg::Sheet& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  tg::Sheet sheet;
-  tg::clearSheet(sheet);
+  // As after Worksheet Clear, copied from one made once: clearing takes
+  // longer than most runs' formulas.
+  static const tg::Sheet cleared = [] {
+    tg::Sheet s;
+    tg::clearSheet(s);
+    return s;
+  }();
+  tg::Sheet sheet = cleared;
   tg::FormulaState state;
   tg::FitState fit;
   QuietDisplay display;
   tg::FormulaEngine engine{sheet, state, fit, display};
 
-  auto recalculateInEachOrder = [&] {
-    for (tg::RecalcOrder order : {tg::RecalcOrder::Columns, tg::RecalcOrder::Rows, tg::RecalcOrder::Natural}) {
-      display.restart();
-      tg::recalculateSheet(engine, order);
-    }
-  };
+  constexpr tg::RecalcOrder kOrders[] = {tg::RecalcOrder::Columns, tg::RecalcOrder::Rows, tg::RecalcOrder::Natural};
+  const tg::RecalcOrder order = kOrders[data[0] / 3 % 3];
   if (data[0] % 3 == 0) {
     try {
       tg::SheetView view;
@@ -83,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const tg::Failure& f) {
       if (f.number() != tg::kFileDiskError) std::abort();
     }
-    recalculateInEachOrder();
+    tg::recalculateSheet(engine, order);
   } else {
     const bool typed = data[0] % 3 == 1;
     std::size_t start = 0;
@@ -99,12 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!typed) {
       // The first formulas over a range of their own, then the block moved
       // over them: either may be refused, and a refusal changes nothing.
-      const tg::Sheet before = sheet;
+      const std::size_t before = formulasDigest(sheet);
       const tg::BlockResult filled =
           tg::fillBlock(sheet, {0, 0, 3, 1}, {10, 4, 20, 7}, tg::CopyReferences::kShifted);
-      if (!filled.ok() && sheet.cellFormula != before.cellFormula) std::abort();
+      if (!filled.ok() && formulasDigest(sheet) != before) std::abort();
       tg::moveBlock(sheet, {0, 0, 9, 1}, {40, 2});
-      recalculateInEachOrder();
+      tg::recalculateSheet(engine, order);
     }
   }
   checkFormulaCells(sheet);

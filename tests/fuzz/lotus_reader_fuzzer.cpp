@@ -9,30 +9,37 @@
 #include "files/lotus_reader.h"
 #include "files/lotus_writer.h"
 #include "files/native_file.h"
+#include "fuzz/fuzz_checks.h"
 #include "platform/failure.h"
 
 namespace {
 
 bool sameText(const std::string& a, const std::string& b) {
   // A blank cell is not stored in the native file and comes back empty.
-  auto shown = [](const std::string& t) { return t == tg::kBlankCellText ? std::string() : t; };
-  return shown(a) == shown(b);
+  auto blank = [](const std::string& t) { return t.empty() || t == tg::kBlankCellText; };
+  return a == b || (blank(a) && blank(b));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // As Retrieve reads one: into the emptied sheet, whose used part is then
+  // what the file stored (and all that the copies below hold).
   tg::Sheet sheet;
-  for (auto& row : sheet.cellText) row.fill(tg::kBlankCellText);  // keeps the saved copies small
+  tg::clearSheet(sheet);
   try {
     tg::parseLotusWorksheet(std::string_view(reinterpret_cast<const char*>(data), size), sheet, tg::kMaxRow,
                             tg::kMaxCol);
   } catch (const tg::Failure& f) {
     if (f.number() != tg::kFileDiskError) std::abort();
   }
-  for (const auto& row : sheet.cellText)
-    for (const std::string& t : row)
-      if (t.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) std::abort();
+  sheet.usedLastRow = tg::kMaxRow;
+  sheet.usedLastCol = tg::kMaxCol;
+  tg::shrinkUsedExtents(sheet);
+  // Beyond the used part every text is ten blanks.
+  for (int r = 0; r <= sheet.usedLastRow; ++r)
+    for (int c = 0; c <= sheet.usedLastCol; ++c)
+      if (tg::fuzz::holdsLineBreakOrNul(sheet.text(r, c))) std::abort();
 
   tg::Sheet native;
   native.usedLastRow = 9;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/native_file.h"
+#include "fuzz/fuzz_checks.h"
 #include "platform/failure.h"
 #include "support/settings_records.h"
 
@@ -75,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     sheet.attr(r, c) != tg::kDefaultAttr;
       if (r > sheet.usedLastRow || c > sheet.usedLastCol || !stored) continue;
       if (again.text(r, c) != sheet.text(r, c) || again.formula(r, c) != sheet.formula(r, c)) std::abort();
-      for (char ch : sheet.text(r, c) + sheet.formula(r, c))
-        if (ch == '\r' || ch == '\n' || ch == '\0') std::abort();
+      if (tg::fuzz::holdsLineBreakOrNul(sheet.text(r, c)) || tg::fuzz::holdsLineBreakOrNul(sheet.formula(r, c)))
+        std::abort();
     }
   }
   return 0;

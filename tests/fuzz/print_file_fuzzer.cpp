@@ -1,6 +1,7 @@
 // Any bytes as a print file read at any cell: the reader never fails, keeps
 // to the sheet, writes no formula, attribute or line end into a cell, and
-// what it stored saves and reads back to the same texts and bytes.
+// what it stored saves and reads back to texts that show the same (a
+// number loses the blanks before it); from then on texts and bytes stay.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int r = 0; r <= tg::kMaxRow; ++r) {
     for (int c = 0; c <= tg::kMaxCol; ++c) {
       const std::string& text = sheet.text(r, c);
-      if (!tg::fuzz::heldAsTyped(sheet, r, c)) std::abort();
+      if (!tg::fuzz::heldAsText(sheet, r, c)) std::abort();
       const bool stored = text != tg::kBlankCellText;
       if (stored && (r < row || c < col || r > sheet.usedLastRow || c > sheet.usedLastCol)) std::abort();
     }
@@ -48,9 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reread.droppedLines != 0 || reread.droppedFields != 0) std::abort();
   for (int r = 0; r <= sheet.usedLastRow; ++r)
     for (int c = 0; c <= sheet.usedLastCol; ++c)
-      if (again.text(r, c) != sheet.text(r, c)) std::abort();
+      if (tg::padCellText(again.text(r, c)) != tg::padCellText(sheet.text(r, c))) std::abort();
+
   again.usedLastRow = sheet.usedLastRow;
   again.usedLastCol = sheet.usedLastCol;
-  if (tg::formatPrintFile(again) != file) std::abort();
+  const std::string second = tg::formatPrintFile(again);
+  tg::Sheet third = clearedSheet();
+  tg::parsePrintFile(second, third, 0, 0);
+  if (third.cellText != again.cellText) std::abort();
+  third.usedLastRow = again.usedLastRow;
+  third.usedLastCol = again.usedLastCol;
+  if (tg::formatPrintFile(third) != second) std::abort();
   return 0;
 }

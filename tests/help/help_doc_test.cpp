@@ -148,7 +148,7 @@ TEST_F(HelpDoc, EverySteamModeAndOutputLetterIsDescribed) {
 TEST_F(HelpDoc, EverySheetKeyIsDescribed) {
   const char* keys[] = {"F1",       "F2",        "F5",         "F6",        "F9",   "Del",  "Shift-F8",
                         "Shift-F9", "Shift-F10", "Ctrl-Right", "Ctrl-Left", "PgDn", "PgUp", "Home",
-                        "End",      "Shift-F2",  "Shift-F5",   "Esc",       "Ins"};
+                        "End",      "Shift-F2",  "Shift-F5",   "Esc",       "Ins",  "Ctrl-Z", "Ctrl-Y"};
   for (const char* key : keys) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(mentions(

@@ -3,7 +3,9 @@
 // help cannot drift from what the program computes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <regex>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -13,8 +15,16 @@
 #include "app/batch_run.h"
 #include "app/command_line.h"
 #include "formula/block_sheet.h"
+#include "files/file_names.h"
+#include "files/native_file.h"
+#include "files/recovery_file.h"
 #include "files/temp_dir.h"
+#include "platform/file_service.h"
+#include "formula/cell_evaluation.h"
+#include "sheet/number_text.h"
+#include "support/formula_fixture.h"
 #include "support/scenario.h"
+#include "support/settings_records.h"
 
 namespace tg {
 namespace {
@@ -157,6 +167,25 @@ TEST(HelpExamples, FormulasGiveTheMessagesTheHelpStates) {
   }
 }
 
+// Section 3: after Del the formulas that used the cell keep their values
+// until F9, which shows "no calc" in them.
+TEST(HelpExamples, DelAndTheFormulasThatUsedTheCell) {
+  const std::string doc = helpDoc();
+  EXPECT_NE(doc.find("Example: A0 5 and B0 +A0*2 (10.00); Del on A0 leaves B0 at 10.00 and\r\n"
+                     " RECALC on row 3; F9 then shows \"no calc\" in B0."),
+            std::string::npos);
+  Scenario s;
+  s.type("5").keys({"Enter", "Right"}).type("+A0*2").keys({"Enter", "Left", "Del"});
+  s.run();
+  EXPECT_EQ(trimmed(s.sheet().text(0, 1)), "10");
+  EXPECT_NE(s.row(5).find("10.00"), std::string::npos) << s.row(5);
+  EXPECT_NE(s.row(3).find("RECALC"), std::string::npos) << s.row(3);
+  s.keys({"F9"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 1), kNoCalcText);
+  EXPECT_NE(s.row(5).find("no calc"), std::string::npos) << s.row(5);
+}
+
 // Section 8: the loop converges to what the help shows.
 TEST(HelpExamples, IterationLoopOfTheRecalcSection) {
   Scenario s;
@@ -256,6 +285,41 @@ TEST(HelpExamples, NotSettledChainOfTheRecalcSection) {
   s.run();
   EXPECT_EQ(trimmed(s.sheet().text(8, 0)), "13");
   EXPECT_EQ(s.text(3, 50, 6), "      ");
+}
+
+// Undo and redo as section 2 shows them: the copy taken back and given
+// again, then the entry, then nothing left; each message as the help
+// quotes it.
+TEST(HelpExamples, UndoAndRedoOfTheKeysSection) {
+  const std::string doc = helpDoc();
+  for (const char* line : {" Example: type 5 in A0 (5, Enter), then / C Enter (the offered A0), B0,\r\n"
+                           " Enter: B0 shows 5.00. Ctrl-Z: B0 is empty again and row 3 says\r\n"
+                           " \" Undone: COPY A0 TO B0 \". Ctrl-Y: B0 shows 5.00, \" Redone: COPY A0 TO B0 \".\r\n"
+                           " Ctrl-Z twice more: B0, then A0 are empty again (\" Undone: ENTRY A0 \"); one\r\n"
+                           " Ctrl-Z more says \" Nothing to undo \".\r\n"}) {
+    EXPECT_NE(doc.find(line), std::string::npos) << line;
+  }
+  Scenario s;
+  auto shownB0 = [&] { return s.text(5, 14, 11); };
+  auto row3Starts = [&](const std::string& message) { return s.row(3).substr(0, message.size()) == message; };
+  auto type = [&](const std::vector<std::string>& keys) {
+    press(s, keys);
+    s.run();
+  };
+  type({"5", "Enter", "/", "C", "Enter", "B0", "Enter"});
+  EXPECT_EQ(shownB0(), "      5.00 ");
+  type({"Ctrl-Z"});
+  EXPECT_EQ(shownB0(), std::string(11, ' '));
+  EXPECT_TRUE(row3Starts(" Undone: COPY A0 TO B0 ")) << s.row(3);
+  type({"Ctrl-Y"});
+  EXPECT_EQ(shownB0(), "      5.00 ");
+  EXPECT_TRUE(row3Starts(" Redone: COPY A0 TO B0 ")) << s.row(3);
+  type({"Ctrl-Z", "Ctrl-Z"});
+  EXPECT_EQ(shownB0(), std::string(11, ' '));
+  EXPECT_EQ(s.text(5, 3, 11), std::string(11, ' '));
+  EXPECT_TRUE(row3Starts(" Undone: ENTRY A0 ")) << s.row(3);
+  type({"Ctrl-Z"});
+  EXPECT_TRUE(row3Starts(" Nothing to undo ")) << s.row(3);
 }
 
 TEST(HelpExamples, BlockCommandsAndRowKeysDoWhatTheHelpShows) {
@@ -410,6 +474,21 @@ TEST_F(PrintingExamples, ThePrintFileLineAndItsReading) {
   EXPECT_EQ(trimmed(read.sheet().text(0, 2)), "5");
   EXPECT_NE(doc.find("The line New York,5 read at A0 gives New in\r\n A0, York in B0 and 5 in C0."),
             std::string::npos);
+
+  // A quote the writer did not double, and the used area after commas.
+  EXPECT_NE(doc.find("the line \"Bucket 33.5\"\",5, read at A0 gives Bucket 33.5\",5, in A0, and\r\n"
+                     " the rows below keep their places"),
+            std::string::npos);
+  EXPECT_NE(doc.find("1,2,3,4,5,6,7,8, read at A0 reaches column I"), std::string::npos);
+  dir.write("Q.PRN", "\"Bucket 33.5\"\",5,\r\n\"Next\",6,\r\n1,2,3,4,5,6,7,8,\r\n\x1a\r\n");
+  Scenario& quoted = start();
+  quoted.program.files.fileListPattern = "*.PRN";
+  quoted.keys({"/", "F", "R", "Enter"}).type("Q.PRN").keys({"Enter"});
+  quoted.run();
+  EXPECT_EQ(trimmed(quoted.sheet().text(0, 0)), "Bucket 33.5\",5,");
+  EXPECT_EQ(trimmed(quoted.sheet().text(1, 0)), "Next");
+  EXPECT_EQ(trimmed(quoted.sheet().text(1, 1)), "6");
+  EXPECT_EQ(quoted.sheet().usedLastCol, 8);
 }
 
 // ---- Section 12: the files' example, typed and saved as the help gives it
@@ -489,6 +568,52 @@ TEST(HelpExamples, CurveFitOfTheDataSection) {
   EXPECT_EQ(trimmed(s.sheet().text(1, 2)), "9032.75");
   EXPECT_NE(doc.find("+D1+D2*225+D3*225*225 in C2 gives the same"), std::string::npos);
   EXPECT_EQ(trimmed(s.sheet().text(2, 2)), "9032.75");
+
+  // The report's correlation against the usual one, from the fit's values.
+  EXPECT_NE(doc.find("c = .9995663 gives the usual r^2 = 2 - 1/c^2 = .99913, r = .99957."), std::string::npos);
+  const FitState& fit = s.program.fit;
+  double mean = 0, st = 0, sr = 0;
+  for (const char* y : heatRate) mean += std::stod(y) / 5;
+  for (std::size_t i = 0; i < heatRate.size(); ++i) {
+    st += std::pow(std::stod(heatRate[i]) - mean, 2);
+    sr += std::pow(double(fit.fitYCal[i]) - std::stod(heatRate[i]), 2);
+  }
+  EXPECT_EQ(trimmed(numberText(static_cast<float>(std::sqrt(st / (st + sr))))), ".9995663");
+  const double c = fit.fitCorrelation;
+  EXPECT_NEAR(2 - 1 / (c * c), 1 - sr / st, 1e-6);
+  EXPECT_NEAR(1 - sr / st, 0.99913, 0.000005);
+  EXPECT_NEAR(std::sqrt(1 - sr / st), 0.99957, 0.000005);
+}
+
+// Section 16's refusal: a peak on X far from zero, and the same points with
+// X measured from the middle.
+TEST(HelpExamples, TheFitSingleCoefficientsCannotCarry) {
+  const std::string doc = helpDoc();
+  EXPECT_NE(doc.find(" Example: X 1000, 1010, ... 1100 in A1..A11 and the peak 3.846, 5.882, 10,\r\n"
+                     " 20, 50, 100, 50, 20, 10, 5.882, 3.846 in B1..B11: degree 4 is refused.\r\n"
+                     " With X measured from the middle, -50, -40, ... 50 in A1..A11, the same\r\n"
+                     " degree is made, with the correlation coefficient .8991584."),
+            std::string::npos);
+  const std::vector<const char*> peak = {"3.846", "5.882", "10", "20", "50", "100", "50", "20", "10", "5.882", "3.846"};
+  for (int first : {1000, -50}) {
+    SCOPED_TRACE(first);
+    Scenario s;
+    for (int i = 0; i < 11; ++i) {
+      s.sheet().text(i + 1, 0) = padCellText(std::to_string(first + 10 * i));
+      s.sheet().text(i + 1, 1) = padCellText(peak[static_cast<std::size_t>(i)]);
+    }
+    s.keys({"/", "D", "X", "Backspace", "Backspace", "A1..A11", "Enter", "Y", "Backspace", "Backspace", "B1..B11",
+            "Enter", "T", "P", "D", "4", "Enter", "C", "D"});
+    s.run();
+    if (first == 1000) {
+      EXPECT_FALSE(s.program.fit.fitCurrent);
+      EXPECT_EQ(trimmed(s.platform.pageRow(2, 1)),
+                "Too ill-conditioned: the coefficients cannot be given to single precision.");
+    } else {
+      ASSERT_TRUE(s.program.fit.fitCurrent);
+      EXPECT_EQ(trimmed(numberText(s.program.fit.fitCorrelation)), ".8991584");
+    }
+  }
 }
 
 // ---- Section 12: the file format, and a sheet that keeps its settings
@@ -533,6 +658,32 @@ TEST_F(FileExamples, ASheetWithoutSettingsIsWrittenAsTheHelpShows) {
 // Graphs A and B, a fit and the natural order saved with HEAT.TG1: a new run
 // that retrieves it shows the same chart and gives the same @CURVE values
 // without a key of the Data or Graph menus, and so does the batch run.
+// Section 12's recovery file: a program of PLANT.TG1 killed after a change
+// of 03-01-2027 14:05; the next start's question, and N's new name for the
+// file, as the help quotes them.
+TEST_F(FileExamples, TheRecoveryQuestionAndTheFileKeptAside) {
+  Sheet left;
+  clearSheet(left);
+  left.text(0, 0) = "     Steam";
+  testing::SettingsRecords none;
+  const std::string state = (dir / "state" / "thermogrid").string();
+  dir.write("state/thermogrid/recovery-999999991.TG1",
+            formatRecoveryFile(left, {}, none.settings, {"C:\\PLANT.TG1", {2027, 3, 1, 14, 5, 9}}));
+  Options options;
+  options.recovery = true;
+  options.recoveryDirectory = state;
+  Scenario asked(options);
+  asked.start();
+  std::string question = asked.text(20, 3, 76);
+  question.erase(question.find_last_not_of(' ') + 1);
+  EXPECT_NE(doc.find(" banner's key:\r\n  " + question + "\r\n"), std::string::npos) << question;
+  Scenario no(options);
+  no.keys({"N"});
+  no.start();
+  EXPECT_TRUE(dir.exists("state/thermogrid/PLANT-2027-03-01-1405.TG1"));
+  EXPECT_NE(doc.find("PLANT-2027-03-01-1405.TG1, and says where"), std::string::npos);
+}
+
 TEST_F(FileExamples, ASheetKeepsItsGraphsFitAndOrder) {
   Scenario& s = start();
   const std::vector<const char*> load = {"100", "150", "200", "250", "300"};
@@ -585,6 +736,43 @@ TEST_F(FileExamples, ASheetKeepsItsGraphsFitAndOrder) {
   for (const std::string& value : curve) csv += value + "\r\n";
   EXPECT_EQ(out.str(), csv);
   EXPECT_NE(doc.find("thermogrid --recalc HEAT.TG1 --csv C1..C5"), std::string::npos);
+}
+
+// The steam formulation saved with NEAR.TG1: the file's section holds it,
+// a new run that retrieves it computes on IF97 again, and so does the batch
+// run unless --steam 1969 is given.
+TEST_F(FileExamples, ASheetKeepsItsSteamFormulation) {
+  Scenario& s = start();
+  s.type("+H@PT(3203.6,705.4)").keys({"Enter", "/", "W", "S", "I", "Esc", "Esc", "F9", "/", "F", "S"});
+  s.type("NEAR").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(trimmed(s.sheet().text(0, 0)), "944.1442");
+  EXPECT_NE(doc.find("(A0 shows 944.1442), saved as NEAR.TG1"), std::string::npos);
+  const std::string file = dir.read("NEAR.TG1");
+  const std::string section = file.substr(file.find("-10           ,-10 \r\n") + 21);
+  EXPECT_NE(doc.find("NEAR.TG1\r\n ends, after its end line, with" + shown(section)), std::string::npos)
+      << shown(section);
+
+  Scenario& again = start();
+  again.keys({"/", "F", "R", "Enter"}).type("NEAR.TG1").keys({"Enter", "F9"});
+  again.run();
+  EXPECT_EQ(again.row(3).substr(67, 4), "IF97");
+  EXPECT_EQ(trimmed(again.sheet().text(0, 0)), "944.1442");
+  EXPECT_NE(doc.find("Retrieve NEAR.TG1 shows IF97 on row 3 and F9 gives\r\n 944.1442 again"), std::string::npos);
+
+  for (const auto& [steam, value] : {std::pair<const char*, const char*>{nullptr, "944.1442"}, {"1969", "877.2202"}}) {
+    SCOPED_TRACE(steam ? steam : "the sheet's own");
+    std::vector<std::string_view> args = {"--recalc", "NEAR.TG1", "--csv", "A0"};
+    if (steam) args.insert(args.end(), {"--steam", steam});
+    const CommandLine line = parseCommandLine(args);
+    FileService files(std::make_unique<PosixFileSystem>(), FileService::DriveMap{});
+    std::ostringstream out, err;
+    EXPECT_EQ(runBatch(line.batch, files, out, err), kBatchSucceeded) << err.str();
+    EXPECT_EQ(out.str(), std::string(value) + "\r\n");
+  }
+  EXPECT_NE(doc.find("thermogrid --recalc NEAR.TG1 --csv A0, and with\r\n --steam 1969 it gives the 1969 equation's "
+                     "877.2202."),
+            std::string::npos);
 }
 
 // ---- Section 15: the graphs' worked example, the note and the refusals
@@ -650,7 +838,7 @@ TEST_F(GraphExamples, TheNoteOnUnequalRanges) {
     keys.insert(keys.end(), part.begin(), part.end());
   start(keys);
   ASSERT_TRUE(s.platform.lastGraphics());
-  EXPECT_EQ(chartText(1, 10, 32), "Pairs drawn (X, Y unequal): A 5~");
+  EXPECT_EQ(chartText(24, 10, 32), "Pairs drawn (X, Y unequal): A 5~");
 }
 
 TEST_F(GraphExamples, TheRefusalsTheHelpQuotes) {
@@ -676,6 +864,133 @@ TEST_F(GraphExamples, TheRefusalsTheHelpQuotes) {
     shown = shown.substr(1, shown.size() - 2);  // without the quotes
     if (const auto wrap = shown.find("\r\n   "); wrap != std::string::npos) shown.replace(wrap, 5, " ");
     EXPECT_EQ(run.row(3).substr(0, shown.size()), shown);
+  }
+}
+
+// The File section's examples of Lotus-File and of a drive's root, as the
+// program works them out.
+TEST(HelpExamples, LotusFileAndTheDrivesRootOfTheFilesSection) {
+  // The help's lines joined, each run of blanks and line ends one blank.
+  const std::string text = std::regex_replace(helpDoc(), std::regex("\\s+"), " ");
+  std::smatch lotus;
+  ASSERT_TRUE(std::regex_search(text, lotus, std::regex(R"(Lotus-File on (\S+) writes (\S+), and a name without extension, such as (\w+), gets \.WK1 added)")));
+  EXPECT_EQ(lotusSaveName(lotus[1]), lotus[2].str());
+  EXPECT_EQ(lotusSaveName(lotus[3]), lotus[3].str() + ".WK1");
+
+  std::smatch root;
+  ASSERT_TRUE(std::regex_search(text, root, std::regex(R"(--drive A=DIR the name (\S+) is (\S+) in DIR)")));
+  TempDir dir;
+  std::filesystem::create_directory(dir / "a");
+  FileService files(std::make_unique<PosixFileSystem>(), {{'A', (dir / "a").string()}});
+  files.replaceFile(root[1], "saved");
+  EXPECT_EQ(files.readFile(root[2]), "saved");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"a"});
+}
+
+// Section 15's h-s chart: the reheat unit's expansion lines typed in as
+// the example says, M and P in the view; and the sheet and picture of
+// README (docs/), made by scripts/make-doc-pictures.sh, are of the same
+// example.
+const std::vector<std::pair<const char*, const char*>> kReheatCells = {
+    {"B1", "+V@PT(2400,1000)"},
+    {"B2", "+@GE_HPS1(1,3000000,2400,1000,3000000,B1,600,40,6,0)"},
+    {"B3", "+@ELEP(2400,1000,600,B2)"},
+    {"B7", "+2700000*V@PT(540,1000)"},
+    {"B8", "+H@PT(540,1000)"},
+    {"B9", "+S@PT(540,1000)"},
+    {"B10", "+@GE_RHS(1,B7,540,B8,B9,3600)"},
+    {"B11", "+@ELEP(540,1000,.736731,B10)"},
+    {"B12", "+S@PH(.736731,B11)"},
+    {"D1", "+S@PT(2400,1000)"}, {"E1", "+H@PT(2400,1000)"}, {"D2", "+S@PH(600,B3)"}, {"E2", "+B3"},
+    {"E0", "HP expansion"},     {"G0", "reheat expansion"},
+    {"F1", "540"},  {"F2", "175"}, {"F3", "50"}, {"F4", "10"}, {"F5", "2"}, {"F6", ".736731"},
+    {"G1", "+B8"},  {"H1", "+B9"},
+    {"G2", "+@GE_RHELH(F2,B8,B9,B11,B12)"}, {"H2", "+S@PH(F2,G2)"},
+    {"G3", "+@GE_RHELH(F3,B8,B9,B11,B12)"}, {"H3", "+S@PH(F3,G3)"},
+    {"G4", "+@GE_RHELH(F4,B8,B9,B11,B12)"}, {"H4", "+S@PH(F4,G4)"},
+    {"G5", "+@GE_RHELH(F5,B8,B9,B11,B12)"}, {"H5", "+S@PH(F5,G5)"},
+    {"G6", "+B11"}, {"H6", "+B12"},
+};
+
+TEST(HelpExamples, TheHsChartOfTheReheatUnit) {
+  const std::string doc = helpDoc();
+  for (const char* phrase :
+       {"D1 holds +S@PT(2400,1000) and E1 +H@PT(2400,1000),\r\n the throttle; D2 +S@PH(600,B3) and E2 +B3",
+        "G2 +@GE_RHELH(F2,B8,B9,B11,B12) and\r\n H2 +S@PH(F2,G2), G3..G5 and H3..H5 the same for F3..F5; G6 +B11 and H6\r\n +B12",
+        " / G T  h-s chart: entropy, BTU/lb-F  Enthalpy, BTU/lb  then\r\n A  X D1..D2  Y E1..E2  Q  B  X H1..H6  Y G1..G6  V",
+        "through 1384.304 at 175 psia to\r\n 996.7773", "isobars from 0.5 to 5000 psia",
+        "\"REHEAT.TG1: graphs A\r\n and B on the h-s chart\"",
+        "\"A: HP expansion\", \"B: reheat expansion\", \"saturation line\" and\r\n \"isobars, psia (1969 steam equation)\""}) {
+    EXPECT_NE(doc.find(phrase), std::string::npos) << "not in HELP.DOC: " << phrase;
+  }
+  TempDir dir;
+  CurrentDirectoryGuard cwd;
+  std::filesystem::current_path(dir.path());
+  Scenario s;
+  // Cell names are typed, not pressed: F1 and F2 are keys too.
+  for (const auto& [cell, text] : kReheatCells) {
+    s.keys({"F5", "Backspace", "Backspace", "Backspace"}).type(cell).keys({"Enter"});
+    s.type(text).keys({"Enter"});
+  }
+  const auto answer = [](const char* cells) { return std::vector<std::string>{"Backspace", "Backspace", "Backspace", cells, "Enter"}; };
+  std::vector<std::string> keys = {"/", "G", "T", "h-s chart: entropy, BTU/lb-F", "Enter", "Enthalpy, BTU/lb", "Enter"};
+  for (const auto& part : {std::vector<std::string>{"A", "X"}, answer("D1..D2"), std::vector<std::string>{"Y"},
+                           answer("E1..E2"), std::vector<std::string>{"Q", "B", "X"}, answer("H1..H6"),
+                           std::vector<std::string>{"Y"}, answer("G1..G6"), std::vector<std::string>{"V", "M", "P"}})
+    keys.insert(keys.end(), part.begin(), part.end());
+  press(s, keys);
+  s.run();
+  EXPECT_EQ(trimmed(s.sheet().text(2, 6)), "1384.304");
+  EXPECT_EQ(trimmed(s.sheet().text(6, 6)), "996.7773");
+  ASSERT_TRUE(s.platform.lastGraphics());
+  std::string note;
+  for (int c = 10; c < 57; ++c) note += static_cast<char>(s.platform.lastGraphics()->textAt(24, c).value_or('~'));
+  EXPECT_EQ(note, "Kept as GRAPH1.PNG and GRAPH1.SVG ~~~~~~~~~~~~~");
+  const std::string svg = dir.read("GRAPH1.SVG");
+  for (const char* text : {">Graphs A and B on the h-s chart<", ">A: HP expansion<", ">B: reheat expansion<",
+                           ">saturation line<", ">isobars, psia (1969 steam equation)<", ">0.5<", ">5000<"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << "not in the picture: " << text;
+  }
+
+  // The committed example: the same cells, and its picture a report picture.
+  Sheet saved;
+  SheetView view;
+  std::ifstream in(TG_SOURCE_DIR "/docs/REHEAT.TG1", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty()) << "docs/REHEAT.TG1 is missing";
+  parseNativeWorksheet(bytes, saved, view);
+  for (const auto& [cell, text] : kReheatCells) {
+    SCOPED_TRACE(cell);
+    const auto [r, c] = testing::cellAt(cell);
+    EXPECT_EQ(text[0] == '+' ? saved.formula(r, c) : trimmed(saved.text(r, c)), text);
+  }
+  // README's table of the cells, its picture, and the command that draws
+  // it from the saved sheet.
+  std::ifstream readmeFile(TG_SOURCE_DIR "/README.md", std::ios::binary);
+  const std::string readme{std::istreambuf_iterator<char>(readmeFile), std::istreambuf_iterator<char>()};
+  for (const char* phrase : {"| D1, E1 | `+S@PT(2400,1000)`, `+H@PT(2400,1000)`", "| D2, E2 | `+S@PH(600,B3)`, `+B3`",
+                             "| G2, H2 | `+@GE_RHELH(F2,B8,B9,B11,B12)`, `+S@PH(F2,G2)`: the reheat line at 175 psia (1384.304",
+                             "| G6, H6 | `+B11`, `+B12`: the end point (996.7773)", "](docs/reheat-expansion.png)",
+                             "    thermogrid --recalc REHEAT.TG1 --picture reheat.png\n"}) {
+    EXPECT_NE(readme.find(phrase), std::string::npos) << "not in README.md: " << phrase;
+  }
+  dir.write("REHEAT.TG1", bytes);
+  const std::vector<std::string> args = {"--recalc", (dir / "REHEAT.TG1").string(), "--picture",
+                                         (dir / "reheat.png").string()};
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  const CommandLine line = parseCommandLine(views);
+  ASSERT_EQ(line.action, CommandLine::Action::Batch);
+  FileService files(std::make_unique<PosixFileSystem>(), {});
+  std::ostringstream out, err;
+  EXPECT_EQ(runBatch(line.batch, files, out, err), kBatchSucceeded) << err.str();
+  for (const std::string& png : {dir.read("reheat.png"), [] {
+         std::ifstream in(TG_SOURCE_DIR "/docs/reheat-expansion.png", std::ios::binary);
+         return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+       }()}) {
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The IHDR's width and height, big-endian: 1600 x 1000.
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x06\x40\0\0\x03\xe8", 8));
   }
 }
 

@@ -249,6 +249,45 @@ TEST(DataMenu, DegreeTenThroughElevenPointsGivesElevenCoefficients) {
   EXPECT_NEAR(fit.fitCoefficients[0], 1, 1e-4);
 }
 
+// The report of degree 10 holds 26 lines, one more than the screen: a
+// screen at a time, as the values table, and the Data menu after the last.
+TEST(DataMenu, DegreeTenCoefficientReportIsShownAScreenAtATime) {
+  struct Case {
+    Keys keys;
+    std::vector<std::pair<int, std::string>> rows;  // row, its text, blanks trimmed
+  } cases[] = {
+      {{},
+       {{3, "Polynomial Coefficients for  is  Y = F(X)"},
+        {6, "Y =( 2             ) *X** 0      +"},
+        {19, "Correlation Coefficient =    1"},
+        {24, ""},
+        {25, "Press any key for more ..."}}},
+      {{"Space"}, {{1, ""}, {2, "Press any key to return to menu ..."}, {3, ""}}},
+  };
+  auto pointsOfALine = [](Scenario& s) {
+    column(s, 0, 0, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    column(s, 1, 0, {"2", "5", "8", "11", "14", "17", "20", "23", "26", "29", "32"});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.size());
+    Scenario s;
+    pointsOfALine(s);
+    run(s, fitKeys("A0..A10", "B0..B10", "P", "10") + Keys{"C", "D"} + c.keys);
+    EXPECT_EQ(shownPage(s), kReportPage);
+    for (const auto& [row, text] : c.rows) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(trimmed(page(s, kReportPage, row)), text);
+    }
+    if (c.keys.empty()) {
+      EXPECT_NE(page(s, kReportPage, 16).find(") *X** 10"), std::string::npos);
+    }
+  }
+  Scenario s;
+  pointsOfALine(s);
+  run(s, fitKeys("A0..A10", "B0..B10", "P", "10") + Keys{"C", "D", "Space", "Space"});
+  EXPECT_TRUE(dataMenuShown(s));
+}
+
 TEST(DataMenu, AllYEqualIsAnExactFitWithCorrelationOne) {
   Scenario s;
   column(s, 0, 1, {"1", "2", "3"});
@@ -472,8 +511,8 @@ TEST(DataMenu, FitsThatCannotBeMadeAreNamedOnRowThree) {
 }
 
 // The longer failures go to the report page: the logarithm of a value not
-// above 0, too few points, and a system that single precision cannot give
-// meaningful coefficients for.
+// above 0, too few points, and a fit that single-precision coefficients
+// cannot reproduce.
 TEST(DataMenu, LongerFailuresAreShownOnTheReportPage) {
   struct Case {
     const char* what;
@@ -488,9 +527,9 @@ TEST(DataMenu, LongerFailuresAreShownOnTheReportPage) {
       {"log X with an X of -1", {"-1", "2", "3"}, {"1", "2", "3"}, "Y", "1",
        "Because Logrithms are not defined for numbers less than zero,"},
       {"one point", {"1"}, {"1"}, "P", "1", "The input data must consists of at least two ordered pairs,"},
-      {"a narrow range far from zero",
-       {"1000", "1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009", "1010"},
-       {"1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5", "5.5", "6"}, "P", "3",
+      {"a peak on X 1000..1100, degree 4",
+       {"1000", "1010", "1020", "1030", "1040", "1050", "1060", "1070", "1080", "1090", "1100"},
+       {"3.846", "5.882", "10", "20", "50", "100", "50", "20", "10", "5.882", "3.846"}, "P", "4",
        "Too ill-conditioned: the coefficients cannot be given to single precision."},
   };
   for (const Case& c : cases) {
@@ -647,7 +686,7 @@ TEST_F(DataMenuGraph, PKeepsTheChartAsAPicture) {
   Scenario s;
   straightLine(s);
   run(s, fitKeys("A1..A3", "B1..B3", "P", "1") + Keys{"G", "P", "Enter"});
-  EXPECT_EQ(dir.names(), std::vector<std::string>{"GRAPH1.PNG"});
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"GRAPH1.PNG", "GRAPH1.SVG"}));
   EXPECT_TRUE(dataMenuShown(s));
 }
 

@@ -143,6 +143,24 @@ TEST_F(FileMenuTest, SavingTheSameNameAsksFirst) {
   EXPECT_EQ(dir.read("X.WK1").substr(0, 6), std::string("\0\0\x02\0\x04\x04", 6));
 }
 
+// A directory with a dot in its name (~/.config, /home/j.smith) is no
+// extension: Lotus-File writes beside the sheet, and a file two
+// directories up is left alone.
+TEST_F(FileMenuTest, LotusFileWritesBesideTheSheetWhateverDotsItsDirectoriesHold) {
+  dir.write("w.dots/sub/A.TG1", "");
+  dir.write("W.WK1", "someone else's");
+  Scenario& s = start();
+  fillSheet(s);
+  s.keys({"/", "F", "S"}).type("W.DOTS\\SUB\\A.TG1").keys({"Enter"});
+  s.run();
+  s.keys({"/", "F", "S", "Enter", "L"});
+  s.run();
+  EXPECT_EQ(s.program.files.currentFileName, "W.DOTS\\SUB\\A.WK1");
+  ASSERT_TRUE(dir.exists("w.dots/sub/A.WK1"));
+  EXPECT_EQ(dir.read("w.dots/sub/A.WK1").substr(0, 6), std::string("\0\0\x02\0\x04\x04", 6));
+  EXPECT_EQ(dir.read("W.WK1"), "someone else's");
+}
+
 TEST_F(FileMenuTest, RetrievingAMissingFileStartsANewSheetOfThatName) {
   Scenario& s = start();
   dir.write("OLD.TG1", "");
@@ -277,10 +295,12 @@ TEST_F(FileMenuTest, APrintFileIsSavedAndRetrievedAtTheCursor) {
   s.keys({"/", "F", "R", "Enter"}).type("in.prn").keys({"Enter"});
   s.run();
   Sheet& r = s.sheet();
+  // The read stores texts as they stand; drawing the window pads the
+  // labels it shows, as it pads every short label.
   EXPECT_EQ(r.text(2, 1), "       New");
   EXPECT_EQ(r.text(2, 2), "      York");
-  EXPECT_EQ(r.text(2, 3), "         5");
-  EXPECT_EQ(r.text(3, 1), "        12");
+  EXPECT_EQ(r.text(2, 3), "5");
+  EXPECT_EQ(r.text(3, 1), "12");
   EXPECT_EQ(r.text(3, 2), "     Total");
   EXPECT_EQ(r.text(9, 5), kBlankCellText);
   EXPECT_EQ(s.program.files.currentFileName, "IN.PRN");
@@ -303,11 +323,11 @@ TEST_F(FileMenuTest, WhatAPrintFileHoldsBeyondTheSheetIsCountedAfterTheRead) {
     int row, col;  // a cell read last ...
     std::string text;  // ... and its text
   } cases[] = {
-      {hundredLines, 0, " NOT READ: 24 lines below row 75", 75, 0, "        76"},
-      {hundredLines, 74, " NOT READ: 98 lines below row 75", 75, 0, "         2"},
-      {fields(27), 0, " NOT READ: 2 fields right of column Y", 0, 24, "        25"},
+      {hundredLines, 0, " NOT READ: 24 lines below row 75", 75, 0, "76"},
+      {hundredLines, 74, " NOT READ: 98 lines below row 75", 75, 0, "2"},
+      {fields(27), 0, " NOT READ: 2 fields right of column Y", 0, 24, "25"},
       {fields(27) + fields(26) + "last\r\n", 74, " NOT READ: 1 line below row 75 and 3 fields right of column Y",
-       75, 24, "        25"},
+       75, 24, "25"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.notRead);
@@ -503,7 +523,8 @@ TEST_F(FileMenuTest, AWriteProtectedOrFullDiskKeepsTheOldFile) {
     s.sheet().text(0, 0) = "new";
     s.program.files.currentDrive = "C:\\";
     withFaults().failOn(c.op, 1, c.err, true);
-    s.keys({"/", "F", "S"}).type("OLD").keys({"Enter"});
+    // OLD.TG1 is not the sheet's own file: Replace is asked for first.
+    s.keys({"/", "F", "S"}).type("OLD").keys({"Enter"}).type("R");
     s.run();
     EXPECT_EQ(s.row(3), (c.message + kPressAnyKey + kBlankLine).substr(0, 80));
     EXPECT_EQ(dir.read("OLD.TG1"), "the old file");
@@ -676,6 +697,7 @@ TEST_F(FileMenuTest, SaveKeepsTheSettingsAndRetrieveTakesThemAll) {
   Scenario& other = start();
   other.program.graphs.graphs[2].y = CellRange{{0, 4}, {9, 4}};
   other.program.printSettings.printLineWidth = "132";
+  other.program.sheet.steamFormulation = SteamFormulation::If97;
   other.keys({"/", "F", "R", "Enter"}).type("KEPT.TG1").keys({"Enter"});
   other.run();
   EXPECT_EQ(other.sheet().formula(2, 1), "+B1*2");
@@ -684,11 +706,37 @@ TEST_F(FileMenuTest, SaveKeepsTheSettingsAndRetrieveTakesThemAll) {
   EXPECT_EQ(other.sheet().recalcOrder, 2);
   EXPECT_EQ(other.program.printSettings.printTitle, "Unit 2");
   EXPECT_EQ(other.program.printSettings.printLineWidth, "80");
+  EXPECT_EQ(other.sheet().steamFormulation, SteamFormulation::Equation1969) << "the file does not name IF97";
   EXPECT_EQ(other.row(3).find("Settings not read"), std::string::npos);
 }
 
+// A sheet on IF97 is saved so, and comes back on IF97 with row 3 saying so;
+// a sheet on the 1969 equation is saved as it always was.
+TEST_F(FileMenuTest, TheSteamFormulationIsSavedWithTheSheet) {
+  Scenario& s = start();
+  fillSheet(s);
+  s.keys({"/", "F", "S"}).type("OLD").keys({"Enter"});
+  s.run();
+  Scenario& switched = start();
+  fillSheet(switched);
+  switched.keys({"/", "W", "S", "I", "Esc", "Esc"});
+  switched.keys({"/", "F", "S"}).type("NEW").keys({"Enter"});
+  switched.run();
+  const std::string old = dir.read("OLD.TG1");
+  EXPECT_EQ(old.find("SETTINGS"), std::string::npos) << old;
+  const std::string modern = dir.read("NEW.TG1");
+  EXPECT_EQ(modern, old + "SETTINGS\r\nSTEAM=IF97\r\nEND SETTINGS\r\n");
+
+  Scenario& again = start();
+  ASSERT_EQ(again.sheet().steamFormulation, SteamFormulation::Equation1969);
+  again.keys({"/", "F", "R", "Enter"}).type("NEW.TG1").keys({"Enter"});
+  again.run();
+  EXPECT_EQ(again.sheet().steamFormulation, SteamFormulation::If97);
+  EXPECT_EQ(again.row(3).substr(67, 4), "IF97");
+}
+
 // A file without settings, a Lotus file, a print file and Worksheet Clear
-// leave the settings as they were.
+// leave the settings as they were, the steam formulation among them.
 TEST_F(FileMenuTest, OtherFilesAndClearLeaveTheSettings) {
   dir.write("OLD.TG1", "THERMOGRID, 1.1 \r\n 0 , 0 , 0 , 0 \r\n 1 , 1 \r\nold\r\n\r\n 1.07 \r\n-10           ,-10 \r\n");
   dir.write("ONE.WK1", testing::lotus_bytes::bof() + testing::lotus_bytes::eof());
@@ -706,10 +754,12 @@ TEST_F(FileMenuTest, OtherFilesAndClearLeaveTheSettings) {
     SCOPED_TRACE(c.what);
     Scenario& s = start();
     setSettings(s.program);
+    s.program.sheet.steamFormulation = SteamFormulation::If97;
     for (const std::string& key : c.keys) s.keys({key});
     s.run();
     EXPECT_EQ(s.program.graphs.graphs[0].x, (CellRange{{1, 0}, {5, 0}}));
     EXPECT_EQ(s.sheet().recalcOrder, 2);
+    EXPECT_EQ(s.sheet().steamFormulation, SteamFormulation::If97);
     EXPECT_EQ(s.program.printSettings.printTitle, "Unit 2");
   }
 }

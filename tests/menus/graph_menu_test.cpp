@@ -183,7 +183,7 @@ TEST_F(GraphMenuTest, OnlyTheDefinedGraphIsDrawnInItsOwnLook) {
 }
 
 // The chart of unequal ranges is the renderer's chart of the pairs both
-// hold, whatever an earlier view drew, with the note on the top row.
+// hold, whatever an earlier view drew, with the note on row 24.
 TEST_F(GraphMenuTest, UnequalRangesDrawThePairsBothHoldAndSaySo) {
   const struct {
     const char* name;
@@ -202,7 +202,6 @@ TEST_F(GraphMenuTest, UnequalRangesDrawThePairsBothHoldAndSaySo) {
   GraphicsScreen expected;
   ASSERT_TRUE(renderGraph("", "", pairs, 1, 0, expected).drawn());
   const std::string note = "Pairs drawn (X, Y unequal): A 3";
-  expected.printAt(1, 10, note);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Scenario run;
@@ -210,8 +209,39 @@ TEST_F(GraphMenuTest, UnequalRangesDrawThePairsBothHoldAndSaySo) {
     run.run();
     ASSERT_TRUE(run.platform.lastGraphics());
     EXPECT_TRUE(chartOf(run).pixels() == expected.pixels());
-    EXPECT_EQ(chartText(run, 1, 10, static_cast<int>(note.size()) + 1), note + "~");
+    EXPECT_EQ(chartText(run, 24, 10, static_cast<int>(note.size()) + 1), note + "~");
+    EXPECT_EQ(chartText(run, 1, 10, 20), std::string(20, '~'));
   }
+}
+
+// The note blanks no pixel of the plot: a line that runs through the top
+// text row, where the note once stood, keeps every pixel there.
+TEST_F(GraphMenuTest, TheNoteOnUnequalRangesCoversNothingOfThePlot) {
+  const char* x[] = {"0", "10", "5"};
+  const char* y[] = {"20", "0"};
+  for (int i = 0; i < 3; ++i) s.sheet().text(i + 1, 0) = padCellText(x[i]);
+  for (int i = 0; i < 2; ++i) s.sheet().text(i + 1, 1) = padCellText(y[i]);
+  redrawScreen(s.program.ui);
+  for (const std::string& key : Keys{"/", "G", "A"} + ranges("A1..A3", "B1..B2") + Keys{"V"}) s.keys({key});
+  s.run();
+  ASSERT_TRUE(s.platform.lastGraphics());
+
+  SeriesTable pairs;
+  pairs.seriesX[0][0] = 2;
+  pairs.seriesX[1][0] = 0;
+  pairs.seriesY[1][0] = 20;
+  pairs.seriesX[2][0] = 10;
+  pairs.seriesY[2][0] = 0;
+  GraphicsScreen expected;
+  ASSERT_TRUE(renderGraph("", "", pairs, 1, 0, expected).drawn());
+  EXPECT_TRUE(chartOf(s).pixels() == expected.pixels());
+  // The line from (64, 0) down to (629, 167) crosses the cell of row 1,
+  // column 10 (pixels 72..79, 0..7).
+  bool crossed = false;
+  for (int px = 72; px < 80; ++px)
+    for (int py = 0; py < 8; ++py) crossed = crossed || chartOf(s).pixel(px, py);
+  EXPECT_TRUE(crossed);
+  EXPECT_EQ(chartText(s, 24, 10, 31), "Pairs drawn (X, Y unequal): A 2");
 }
 
 TEST_F(GraphMenuTest, RefusalsSoundTheToneNameTheReasonOnRow3AndEndAtTheSheet) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -422,6 +425,24 @@ TEST_F(PrintMenuTest, PrinterFailuresNameTheDestinationAndTheReason) {
   }
 }
 
+// A printer that takes nothing: Esc stops it at once (not after the 30
+// seconds the printer may take), the command is ended, and the failure
+// waits for a key of its own, the Esc being spent.
+TEST_F(PrintMenuTest, EscStopsAStalledPrinterAndTheFailureWaitsForAFreshKey) {
+  Scenario& s = start("|sleep 1000");
+  s.sheet().text(0, 0) = "     Steam";
+  setRange(0, 0, 0, 0);
+  s.keys({"/", "P", "G"});
+  s.platform.pushPolledKey(keys::Esc, 5);  // after the piece, while the command does not end
+  const auto started = std::chrono::steady_clock::now();
+  s.run();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_EQ(s.row(2), ("  PRINTING FAILED." + kPressAnyKey + kBlankLine).substr(0, 80));
+  EXPECT_EQ(s.row(3), ("Printer |sleep 1000: stopped by Esc; the command was ended" + kBlankLine).substr(0, 80));
+  // The script ran out at the message: it waits.
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);  // no command left running
+}
+
 // ---- PRN-File ----
 
 TEST_F(PrintMenuTest, PrnFileWritesTheUsedExtentUnderTheNameTyped) {
@@ -462,37 +483,39 @@ TEST_F(PrintMenuTest, PrnFileWritesTheUsedExtentUnderTheNameTyped) {
 }
 
 // A print file is saved like a worksheet: a failed write keeps the old file
-// and is reported with the disk messages, from the Print menu and from Save.
-TEST_F(PrintMenuTest, FailedPrintFileWritesKeepTheOldFile) {
+// and is reported with the disk messages, from the Print menu and from Save,
+// and a key then shows the File menu, whose Esc leads to the main menu.
+TEST_F(PrintMenuTest, FailedPrintFileWritesKeepTheOldFileAndEndInTheFileMenu) {
   struct Case {
     std::vector<std::string> keys;  // typed one by one
     FileOp op;
     int err;
-    std::string message, menuAfter;
+    std::string message;
   } cases[] = {
-      {{"/", "P", "P", "OLD"}, FileOp::Write, ENOSPC, " DISK  FULL ", kPrintMenuLine},
-      {{"/", "P", "P", "OLD.PRN"}, FileOp::Rename, EACCES, " DISK  WRITE PROTECTED ", kPrintMenuLine},
-      {{"/", "F", "S", "OLD.PRN"}, FileOp::Sync, EIO, " DISK  NOT READY ", kFileMenuLine},
+      {{"/", "P", "P", "OLD"}, FileOp::Write, ENOSPC, " DISK  FULL "},
+      {{"/", "P", "P", "OLD.PRN"}, FileOp::Rename, EACCES, " DISK  WRITE PROTECTED "},
+      {{"/", "F", "S", "OLD.PRN"}, FileOp::Sync, EIO, " DISK  NOT READY "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys[1] + " " + c.keys[3]);
-    dir.write("OLD.PRN", "the old file");
-    Scenario& s = start();
-    s.sheet().text(0, 0) = "       new";
-    withFaults().failOn(c.op, 1, c.err, true);
-    auto typeName = [&] {
+    // The failed write, then the keys after it. OLD.PRN is not the sheet's
+    // own file: Replace is asked for first.
+    auto failedWrite = [&](std::initializer_list<std::string_view> after) -> Scenario& {
+      dir.write("OLD.PRN", "the old file");
+      Scenario& s = start();
+      s.sheet().text(0, 0) = "       new";
+      withFaults().failOn(c.op, 1, c.err, true);
       for (const std::string& key : c.keys) s.type(key);
-      s.keys({"Enter"});
+      s.keys({"Enter"}).type("R").keys(after);
+      s.run();
+      return s;
     };
-    typeName();
-    s.run();
+    Scenario& s = failedWrite({});
     EXPECT_EQ(s.row(3), (c.message + kPressAnyKey + kBlankLine).substr(0, 80));
     EXPECT_EQ(dir.read("OLD.PRN"), "the old file");
     EXPECT_EQ(dir.names(), std::vector<std::string>{"OLD.PRN"});
-    typeName();
-    s.keys({"Space"});
-    s.run();
-    EXPECT_TRUE(startsWith(s.row(1), c.menuAfter));
+    EXPECT_TRUE(startsWith(failedWrite({"Space"}).row(1), kFileMenuLine));
+    EXPECT_TRUE(startsWith(failedWrite({"Space", "Esc"}).row(1), kMainLine));
   }
 
   Scenario& noName = start();

@@ -106,13 +106,18 @@ TEST(Cp437, ReverseLookup) {
 // arguments and output).
 TEST(Cp437, BytesGoToUtf8AndComeBack) {
   std::string every;
-  for (int byte = 0x20; byte < 256; ++byte) every.push_back(static_cast<char>(byte));
-  const std::string utf8 = utf8FromCp437(every);
+  for (int byte = 1; byte < 256; ++byte) every.push_back(static_cast<char>(byte));
+  const std::string utf8 = utf8AsShown(every);
   EXPECT_EQ(cp437FromUtf8(utf8), every);
-  EXPECT_EQ(utf8FromCp437("Total 5\r\n"), "Total 5\r\n");
-  EXPECT_EQ(utf8FromCp437("\x7F"), "\xE2\x8C\x82");  // a house, not a delete
-  EXPECT_EQ(utf8FromCp437("\xF8" "F"), "\xC2\xB0" "F");          // degrees
-  EXPECT_EQ(utf8FromCp437("\xC9\xCD"), "\xE2\x95\x94\xE2\x95\x90");  // the frame's corner and line
+  EXPECT_EQ(utf8AsShown("Total 5"), "Total 5");
+  EXPECT_EQ(utf8AsShown("\x7F"), "\xE2\x8C\x82");  // a house, not a delete
+  EXPECT_EQ(utf8AsShown("\xF8" "F"), "\xC2\xB0" "F");          // degrees
+  EXPECT_EQ(utf8AsShown("\xC9\xCD"), "\xE2\x95\x94\xE2\x95\x90");  // the frame's corner and line
+  // Control bytes never go raw: a terminal's title escape is an arrow and
+  // a bullet, a line end a note and a circle, byte 0 a blank.
+  EXPECT_EQ(utf8AsShown("\x1B]2;PWNED\x07"), "\xE2\x86\x90]2;PWNED\xE2\x80\xA2");
+  EXPECT_EQ(utf8AsShown("\r\n"), "\xE2\x99\xAA\xE2\x97\x99");
+  EXPECT_EQ(utf8AsShown(std::string(1, '\0')), " ");
   EXPECT_EQ(cp437FromUtf8("\xE2\x98\xBA"), "\x01");                 // a smiley is byte 1
 }
 

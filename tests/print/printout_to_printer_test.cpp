@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "files/temp_dir.h"
-#include "platform/printer.h"
+#include "platform/devices/printer.h"
 #include "print/formula_listing.h"
 #include "print/print_test_support.h"
 #include "print/range_printout.h"

@@ -38,7 +38,7 @@ std::vector<tg::KeyEvent> keyPool() {
        {"Enter", "Enter", "Enter", "Esc", "Esc", "Esc", "Backspace", "Tab", "Space", "F1", "F2", "F5", "F6",
         "F9", "Shift-F2", "Shift-F3", "Shift-F4", "Shift-F5", "Shift-F8", "Shift-F9", "Shift-F10", "Home", "Up",
         "PgUp", "Left", "Right", "End", "Down", "PgDn", "Ins", "Del", "Ctrl-Left", "Ctrl-Right", "Up", "Down",
-        "Left", "Right"})
+        "Left", "Right", "Ctrl-Z", "Ctrl-Z", "Ctrl-Y"})
     pool.push_back(*tg::keyFromName(name));
   // The menus' letters, the characters of formulas and names, digits.
   for (char c : std::string_view("/WRFMCPGDHQ/wrfmcpgdhq CETDRMNYyn+-.*^()@,.0123456789<>=|:\\\"'ABXYZabz"
@@ -59,6 +59,8 @@ struct Run {
     options.quiet = true;
     options.drives = {{'C', scratch.string()}};
     options.printer = (scratch / "printer.txt").string();
+    options.recovery = true;
+    options.recoveryDirectory = (scratch / "state" / "thermogrid").string();
     program = std::make_unique<tg::Program>(*platform, options);
     program->fileService = std::make_unique<tg::FileService>(
         std::make_unique<tg::testing::JailedFileSystem>(scratch), tg::FileService::DriveMap{{'C', scratch.string()}});

@@ -1,6 +1,7 @@
 #include "support/faulty_file_system.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -27,6 +28,7 @@ void FaultyFileSystem::failOn(FileOp op, int nth, int err, bool persistent) {
 void FaultyFileSystem::clearFaults() { faultOp_ = FileOp::Count; }
 
 int FaultyFileSystem::due(FileOp op) {
+  if (killAt_ > 0 && ++allCalls_ == killAt_) ::raise(SIGKILL);
   int n = ++calls_[static_cast<int>(op)];
   if (op != faultOp_ || n < faultAt_ || (n > faultAt_ && !persistent_)) return 0;
   hit_ = true;
@@ -43,6 +45,11 @@ int FaultyFileSystem::createNew(const std::string& path, unsigned mode) {
   return inner_->createNew(path, mode);
 }
 
+int FaultyFileSystem::openWrite(const std::string& path) {
+  if (int err = due(FileOp::Open)) injected(err, "open");
+  return inner_->openWrite(path);
+}
+
 std::size_t FaultyFileSystem::read(int fd, char* buffer, std::size_t size) {
   if (int err = due(FileOp::Read)) injected(err, "read");
   return inner_->read(fd, buffer, size);
@@ -54,6 +61,16 @@ void FaultyFileSystem::write(int fd, std::string_view bytes) {
     injected(err, "write");
   }
   inner_->write(fd, bytes);
+}
+
+void FaultyFileSystem::truncate(int fd, std::uint64_t size) {
+  if (int err = due(FileOp::Truncate)) injected(err, "ftruncate");
+  inner_->truncate(fd, size);
+}
+
+void FaultyFileSystem::keepAttributes(int fd, const FileStatus& like) {
+  if (int err = due(FileOp::Attributes)) injected(err, "fchmod");
+  inner_->keepAttributes(fd, like);
 }
 
 void FaultyFileSystem::sync(int fd) {
@@ -75,9 +92,19 @@ void FaultyFileSystem::rename(const std::string& from, const std::string& to) {
   inner_->rename(from, to);
 }
 
+void FaultyFileSystem::renameNoReplace(const std::string& from, const std::string& to) {
+  if (int err = due(FileOp::Rename)) injected(err, "rename");
+  inner_->renameNoReplace(from, to);
+}
+
 void FaultyFileSystem::remove(const std::string& path) {
   if (int err = due(FileOp::Remove)) injected(err, "unlink");
   inner_->remove(path);
+}
+
+void FaultyFileSystem::makeDirectory(const std::string& path, unsigned mode) {
+  if (int err = due(FileOp::Open)) injected(err, "mkdir");
+  inner_->makeDirectory(path, mode);
 }
 
 }  // namespace tg

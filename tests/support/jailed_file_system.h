@@ -20,12 +20,23 @@ class JailedFileSystem : public FileSystem {
 
   int openRead(const std::string& path) override { return inner_->openRead(inside(path)); }
   int createNew(const std::string& path, unsigned mode) override { return inner_->createNew(inside(path), mode); }
+  int openWrite(const std::string& path) override { return inner_->openWrite(inside(path)); }
   std::size_t read(int fd, char* buffer, std::size_t size) override { return inner_->read(fd, buffer, size); }
   void write(int fd, std::string_view bytes) override { inner_->write(fd, bytes); }
+  void truncate(int fd, std::uint64_t size) override { inner_->truncate(fd, size); }
+  void keepAttributes(int fd, const FileStatus& like) override { inner_->keepAttributes(fd, like); }
   void sync(int fd) override { inner_->sync(fd); }
   void close(int fd) override { inner_->close(fd); }
   void rename(const std::string& from, const std::string& to) override { inner_->rename(inside(from), inside(to)); }
+  void renameNoReplace(const std::string& from, const std::string& to) override {
+    inner_->renameNoReplace(inside(from), inside(to));
+  }
   void remove(const std::string& path) override { inner_->remove(inside(path)); }
+  void syncDirectory(const std::string& dir) override {
+    if (within(dir.empty() ? "." : dir)) inner_->syncDirectory(dir);
+  }
+  void makeDirectory(const std::string& path, unsigned mode) override { inner_->makeDirectory(inside(path), mode); }
+  std::string followLinks(const std::string& path) override { return inner_->followLinks(inside(path)); }
   void changeDirectory(const std::string& path) override { inner_->changeDirectory(inside(path)); }
   std::string currentDirectory() override { return inner_->currentDirectory(); }
   std::optional<FileStatus> status(const std::string& path) override {

@@ -18,7 +18,8 @@ struct SettingsRecords {
   FitState fit;
   PrintSettings print;
   std::int16_t recalcOrder = 1;
-  SheetSettings settings{graphs, fit, print, recalcOrder};
+  SteamFormulation steam = SteamFormulation::Equation1969;
+  SheetSettings settings{graphs, fit, print, recalcOrder, steam};
 };
 
 }  // namespace tg::testing

@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "platform/cp437.h"
-#include "platform/graphics/braille.h"
+#include "platform/devices/braille.h"
 #include "platform/narrow_glyphs.h"
 
 namespace tg {

@@ -13,9 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graphics/braille.h"
-#include "platform/graphics/device_attributes.h"
-#include "platform/graphics/sixel.h"
+#include "platform/devices/braille.h"
+#include "platform/devices/device_attributes.h"
+#include "platform/devices/picture_forms.h"
+#include "platform/devices/sixel.h"
 #include "platform/terminal_size.h"
 
 namespace tg {
@@ -86,10 +87,13 @@ void TerminalGraphics::present(bool force, const TerminalGlyphs& glyphs) {
   if (!screen_ || (painted_ && !force)) return;
   if (savedCursor_ < 0) savedCursor_ = curs_set(0);
   leaveok(stdscr, TRUE);
-  if (sixelTerminal() && pictureFits()) {
-    presentSixel();
-  } else {
-    presentBraille(glyphs);
+  switch (shownPictureForm({sixelTerminal(), pictureFits()})) {
+    case ShownPictureForm::Sixel:
+      presentSixel();
+      break;
+    case ShownPictureForm::Braille:
+      presentBraille(glyphs);
+      break;
   }
   painted_ = true;
   repaint_ = true;

@@ -1,8 +1,8 @@
-// Showing the graphics screen in the terminal, best first: a sixel picture
-// written straight to the terminal where it answers the device-attributes
-// query with sixel support, else the braille and text cells of braille.h
-// through curses. The page returns, painted anew from a cleared terminal,
-// once the picture has gone; terminal_platform.cpp decides when.
+// Showing the graphics screen in the terminal in the form that
+// devices/picture_forms.h chooses: a sixel picture written straight to the
+// terminal, or the braille and text cells of braille.h through curses. The
+// page returns, painted anew from a cleared terminal, once the picture has
+// gone; terminal_platform.cpp decides when.
 #pragma once
 
 #include <optional>

@@ -138,8 +138,20 @@ void TerminalPlatform::restore() {
   signals_.reset();
 }
 
-void TerminalPlatform::exitOnSignal() const {
-  if (int sig = signals_ ? signals_->pending() : 0) throw ProgramExit{128 + sig};
+// Signals noted by the handlers (terminal_signals.h), seen at every key
+// wait and poll: the way out, a suspension with the terminal given back
+// meanwhile, a repaint after the process went on.
+void TerminalPlatform::exitOnSignal() {
+  if (!signals_) return;
+  if (int sig = signals_->pending()) throw ProgramExit{128 + sig, sig};
+  if (signals_->takeSuspend()) {
+    endwin();
+    signals_->stopHere();
+  }
+  if (signals_->takeContinued()) {
+    reset_prog_mode();  // the mode a shell may have changed while it was stopped
+    present(true);
+  }
 }
 
 // A graphics screen, while one is shown, takes the page's place; the page

@@ -55,7 +55,7 @@ class TerminalPlatform : public Platform {
   // the terminal is too small only those asking to leave get through
   // (platform/terminal_size.h).
   std::optional<KeyEvent> readKey(std::chrono::milliseconds timeout);
-  void exitOnSignal() const;
+  void exitOnSignal();
 
   struct Session;  // curses' screen with what paints it, shows graphics and reads keys
 
