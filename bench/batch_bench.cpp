@@ -65,26 +65,3 @@ BENCHMARK(BM_BatchRunToMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tg
-namespace tg { namespace {
-void BM_RecalculateSheetFileCold(benchmark::State& state) {
-  const char* path = benchSheet(state);
-  if (!path) return;
-  FileService files(std::make_unique<PosixFileSystem>(), FileService::DriveMap{});
-  auto sheet = std::make_unique<Sheet>();
-  SheetView view;
-  testing::SettingsRecords records;
-  readWorksheet(files, path, formatOfGivenName(path), *sheet, view, records.settings);
-  FormulaState formula;
-  FitState fit;
-  BatchDisplay display(*sheet);
-  FormulaEngine engine{*sheet, formula, fit, display};
-  std::vector<char> junk(32 << 20);
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (std::size_t i = 0; i < junk.size(); i += 64) junk[i]++;
-    state.ResumeTiming();
-    recalculateSheet(engine, RecalcOrder::Columns, kDefaultPassLimit);
-  }
-}
-BENCHMARK(BM_RecalculateSheetFileCold)->Unit(benchmark::kMillisecond);
-}}

@@ -147,6 +147,12 @@ EvaluationOutcome evaluateCell(FormulaEngine& e) {
   return outcome;
 }
 
+EvaluationOutcome evaluateCellByText(FormulaEngine& e) {
+  const EvaluationOutcome outcome = evaluateByText(e);
+  tellCellsRead(e);
+  return outcome;
+}
+
 EvaluationOutcome evaluateCellAt(FormulaEngine& e, int row, int col, EvaluationMode mode) {
   e.formula.evalRow = static_cast<std::int16_t>(row);
   e.formula.evalCol = static_cast<std::int16_t>(col);
