@@ -52,8 +52,12 @@ class PtyRun {
       : PtyRun(file.empty() ? std::vector<std::string>{thermogridPath()}
                             : std::vector<std::string>{thermogridPath(), file},
                directory) {}
-  // Runs `command` (looked up on the PATH) in `directory`.
+  // Runs `command` (looked up on the PATH) in `directory`, with a state
+  // directory of its own: the recovery file a run leaves when it is ended
+  // neither reaches the user's nor asks the next run to recover.
   PtyRun(const std::vector<std::string>& command, const std::string& directory) {
+    char state[] = "/tmp/tg-bench-state.XXXXXX";
+    if (mkdtemp(state)) state_ = state;
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
@@ -62,6 +66,7 @@ class PtyRun {
     if (pid_ == 0) {
       setenv("TERM", "xterm-256color", 1);
       setenv("LANG", "C.UTF-8", 1);
+      if (!state_.empty()) setenv("XDG_STATE_HOME", state_.c_str(), 1);
       if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
       execvp(argv[0], argv.data());
       _exit(127);
@@ -74,6 +79,8 @@ class PtyRun {
       while (waitpid(pid_, nullptr, WNOHANG) == 0) readFor(milliseconds(20));
     }
     if (master_ >= 0) close(master_);
+    std::error_code ignored;
+    if (!state_.empty()) std::filesystem::remove_all(state_, ignored);
   }
   PtyRun(const PtyRun&) = delete;
   PtyRun& operator=(const PtyRun&) = delete;
@@ -130,6 +137,7 @@ class PtyRun {
 
   int master_ = -1;
   pid_t pid_ = -1;
+  std::string state_;
   std::string output_;
 };
 

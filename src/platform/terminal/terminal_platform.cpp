@@ -123,6 +123,12 @@ void TerminalPlatform::start() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Until curses has been through endwin() and back once, it writes its
+  // output out at every cursor movement: a repaint of a few changed cells
+  // went out as one write(2) per row, each a wake-up of the terminal. Once
+  // through, before anything is shown, a repaint goes out in one write.
+  endwin();
+  doupdate();
   session_->screen = std::make_unique<TerminalScreen>();
   session_->keyboard = std::make_unique<TerminalKeyboard>();
   signals_->setEmergencyReset(saved, resetBytes() + session_->keyboard->resetBytes());
