@@ -22,13 +22,15 @@ build_packages=(
   fonts-dejavu-core
 )
 # Testing besides: GoogleTest, Google Benchmark, tmux for the end-to-end
-# tests, groff for the manual page's check, clang with its fuzzer and
-# sanitizer runtimes (which it only recommends) for scripts/fuzz.sh, and
-# openpyxl to read the written Excel workbooks back.
+# tests, GNU parallel for the case table split as across machines, groff for
+# the manual page's check, clang with its fuzzer and sanitizer runtimes
+# (which it only recommends) for scripts/fuzz.sh, and openpyxl to read the
+# written Excel workbooks back.
 test_packages=(
   libgtest-dev
   libbenchmark-dev
   tmux
+  parallel
   groff-base
   clang
   libclang-rt-dev

@@ -17,6 +17,7 @@
 
 #include "platform/failure.h"
 #include "platform/file_service.h"
+#include "platform/processors.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_signals.h"
 #include "app/batch_run.h"
@@ -73,7 +74,13 @@ int runBatchOnHost(const tg::CommandLine& commandLine) {
   std::signal(SIGPIPE, SIG_IGN);
   try {
     tg::FileService files(std::make_unique<tg::PosixFileSystem>(), commandLine.options.drives);
-    return tg::runBatch(commandLine.batch, files, std::cout, std::cerr);
+    tg::CaseTableHost host;
+    host.standardInput = &std::cin;
+    // Lines that go to the terminal show how far it is themselves, and a
+    // progress line among them would be broken by them.
+    if (::isatty(STDERR_FILENO) && !::isatty(STDOUT_FILENO)) host.progress = &std::cerr;
+    host.cores = tg::usableProcessors();
+    return tg::runBatch(commandLine.batch, files, std::cout, std::cerr, host);
   } catch (const std::exception& e) {
     std::cerr << "thermogrid: stopped by an unexpected failure: " << e.what() << '\n';
   }

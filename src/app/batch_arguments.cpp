@@ -7,6 +7,8 @@
 #include "files/file_names.h"
 #include "formula/references.h"
 #include "platform/cp437.h"
+#include "sheet/cell_names.h"
+#include "sheet/sheet.h"
 
 namespace tg {
 
@@ -52,6 +54,27 @@ bool wellShaped(std::string_view text) {
   return cellNameEnd(text, at, true) == text.size();
 }
 
+// A whole number written in digits alone, if int holds it.
+std::optional<int> wholeNumber(std::string_view value) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() || !isDigit(value.front()))
+    return std::nullopt;
+  return number;
+}
+
+// A whole number of `what` from 1 to `most`, the value of `option`.
+std::optional<int> readCount(std::string_view value, std::string_view option, std::string_view what, int most,
+                             std::string& why) {
+  const std::optional<int> count = wholeNumber(value);
+  if (!count || *count < 1 || *count > most) {
+    why = std::string(option) + " needs a whole number of " + std::string(what) + " from 1 to " +
+          std::to_string(most) + ", not '" + std::string(value) + "'";
+    return std::nullopt;
+  }
+  return count;
+}
+
 // The corners of a well-shaped range text, read by the range prompts' own
 // reader; nothing for any other text.
 std::optional<RangeScan> scanGivenRange(const std::string& text) {
@@ -69,19 +92,34 @@ std::optional<CellSetting> readCellSetting(std::string_view value, std::string& 
     why = "--set needs CELL=TEXT, not '" + std::string(value) + "'";
     return std::nullopt;
   }
-  const std::string cell = capitalised(value.substr(0, equals));
+  const std::optional<CellRef> cell = readCellName(value.substr(0, equals), why);
+  if (!cell) {
+    why = "--set: " + why;
+    return std::nullopt;
+  }
+  std::optional<std::string> text = readCellText(value.substr(equals + 1), why);
+  if (!text) {
+    why = "--set " + referenceText(cell->row, cell->col) + ": " + why;
+    return std::nullopt;
+  }
+  return CellSetting{cell->row, cell->col, std::move(*text)};
+}
+
+std::optional<std::string> readCellText(std::string_view value, std::string& why) {
+  std::optional<std::string> text = cp437FromUtf8(value);
+  if (!text)
+    why = "the text holds a character the sheet cannot hold (a control character, or one outside code page 437)";
+  return text;
+}
+
+std::optional<CellRef> readCellName(std::string_view value, std::string& why) {
+  const std::string cell = capitalised(withoutBlanks(value));
   const std::optional<RangeScan> scan = scanGivenRange(cell);
   if (!scan || scan->twoCorners || !onSheet(scan->lastRow, scan->lastCol)) {
-    why = "--set: '" + cell + "' is no cell of the sheet (A0..Y75)";
+    why = "'" + cell + "' is no cell of the sheet (A0..Y75)";
     return std::nullopt;
   }
-  std::optional<std::string> text = cp437FromUtf8(value.substr(equals + 1));
-  if (!text) {
-    why = "--set " + cell + ": the text holds a character the sheet cannot hold (a control character, or one " +
-          "outside code page 437)";
-    return std::nullopt;
-  }
-  return CellSetting{scan->lastRow, scan->lastCol, std::move(*text)};
+  return CellRef{scan->lastRow, scan->lastCol};
 }
 
 std::optional<CellBlock> readCellRange(std::string_view value, std::string& why) {
@@ -110,15 +148,11 @@ std::optional<RecalcOrder> readRecalcOrder(std::string_view value, std::string& 
 }
 
 std::optional<int> readPassLimit(std::string_view value, std::string& why) {
-  int passes = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), passes);
-  if (value.empty() || error != std::errc() || end != value.data() + value.size() || passes < 1 ||
-      passes > kMaxPassLimit || !isDigit(value.front())) {
-    why = "--passes needs a whole number of sweeps from 1 to " + std::to_string(kMaxPassLimit) + ", not '" +
-          std::string(value) + "'";
-    return std::nullopt;
-  }
-  return passes;
+  return readCount(value, "--passes", "sweeps", kMaxPassLimit, why);
+}
+
+std::optional<int> readJobCount(std::string_view value, std::string& why) {
+  return readCount(value, "--jobs", "threads", kMaxJobs, why);
 }
 
 }  // namespace tg

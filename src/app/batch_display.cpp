@@ -26,6 +26,13 @@ void BatchDisplay::evaluated(int row, int col, const FormulaState& state) {
   kept_[cell] = {evaluations_, std::move(outcome)};
 }
 
+void BatchDisplay::forget() {
+  iterated_ = false;
+  evaluations_ = 0;
+  kept_.clear();
+  rangeWarnings_.clear();
+}
+
 std::vector<CellOutcome> BatchDisplay::outcomes() const {
   std::vector<std::pair<long, CellOutcome>> ordered(kept_.size());
   std::transform(kept_.begin(), kept_.end(), ordered.begin(), [](const auto& entry) { return entry.second; });

@@ -41,6 +41,9 @@ class BatchDisplay : public FormulaDisplay {
   void rangeWarning(const RangeWarning& warning) override { rangeWarnings_.add(warning); }
   void evaluated(int row, int col, const FormulaState& state) override;
 
+  // Forgets every evaluation, as before the first.
+  void forget();
+
   // The cells whose last evaluation failed or still iterated, in the order
   // of those evaluations.
   std::vector<CellOutcome> outcomes() const;

@@ -1,71 +1,29 @@
 #include "app/batch_run.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "app/batch_display.h"
+#include "app/batch_entry.h"
+#include "app/batch_records.h"
+#include "app/batch_report.h"
+#include "app/case_run.h"
 #include "files/csv_values.h"
 #include "files/file_names.h"
-#include "files/file_state.h"
 #include "files/worksheet_files.h"
 #include "fit/curve_fit.h"
 #include "fit/fit_reports.h"
-#include "fit/fit_state.h"
-#include "formula/cell_evaluation.h"
-#include "formula/formula_engine.h"
-#include "formula/formula_state.h"
-#include "formula/range_warnings.h"
 #include "formula/recalculation.h"
 #include "graph/chart_pictures.h"
-#include "menus/disk_errors.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/graphics/report_picture.h"
 #include "print/range_printout.h"
-#include "sheet/cell_entry_rules.h"
 #include "sheet/cell_names.h"
 
 namespace tg {
 
 namespace {
-
-// What one run works on.
-struct BatchRecords {
-  Sheet sheet;
-  SheetView view;  // as the file held it, and saved so again
-  FormulaState formula;
-  // As a fresh start has them, unless FILE keeps them: @CURVE works from
-  // the fit saved with the sheet, --print SAVED prints its print range.
-  FitState fit;
-  GraphState graphs;
-  PrintSettings print;
-  SheetSettings settings{graphs, fit, print, sheet.recalcOrder, sheet.steamFormulation};
-  BatchDisplay display{sheet};
-  FormulaEngine engine{sheet, formula, fit, display};
-};
-
-std::string collapsedBlanks(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out.push_back(c);
-  }
-  if (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
-// "NAME: " and the File menu's message for the failure, with the host's
-// reason when the failure carries one.
-std::string fileMessage(const std::string& name, const Failure& failure) {
-  FileState names;
-  names.currentFileName = name;
-  std::string text = name + ": " + collapsedBlanks(diskErrorMessage(failure.number(), names));
-  const std::string detail = failure.what();
-  if (detail != Failure(failure.number()).what()) text += " (" + detail + ")";
-  return text;
-}
 
 struct Loaded {
   std::optional<std::string> failure;  // FILE could not be read whole: nothing more is done
@@ -95,50 +53,6 @@ Loaded load(FileService& files, const std::string& name, Sheet& sheet, SheetView
     loaded.failure = fileMessage(name, failure);
   }
   return loaded;
-}
-
-// As typing the text on the sheet and pressing Enter: a formula is stored
-// and evaluated at once on its own, as the FORMULA prompt does; anything
-// else is a label or number entry.
-void typeIntoCell(FormulaEngine& e, const CellSetting& setting) {
-  if (!startsFormula(setting.text)) {
-    storeLabelOrNumber(e.sheet, setting.row, setting.col, setting.text);
-    return;
-  }
-  storeFormula(e.sheet, setting.row, setting.col, typedFormula(setting.text));
-  evaluateCellAt(e, setting.row, setting.col, EvaluationMode::SingleCell);
-}
-
-std::string passesText(int passes) { return std::to_string(passes) + (passes == 1 ? " pass" : " passes"); }
-
-// One line per cell whose formula failed, or (at the pass limit) whose
-// @ITER still asked for more, or that read a value which changed after it
-// in the last sweep. A failed cell never keeps a value from an earlier
-// evaluation: it shows "  no calc " unless it shows ERROR. Returns whether
-// anything failed.
-bool reportOutcomes(BatchRecords& r, const RecalcResult& result, int passLimit, std::ostream& err) {
-  bool failed = false, namedIteration = false;
-  for (const CellOutcome& outcome : r.display.outcomes()) {
-    const std::string cell = referenceText(outcome.row, outcome.col);
-    if (!outcome.failure.empty()) {
-      err << cell << ": " << outcome.failure << '\n';
-      failed = true;
-    } else if (result.end == RecalcEnd::StillIterating) {
-      err << cell << ": @ITER has not converged after " << passesText(passLimit) << '\n';
-      namedIteration = true;
-    }
-  }
-  if (result.end == RecalcEnd::StillIterating && !namedIteration)
-    err << "thermogrid: the sheet was still iterating after " << passesText(passLimit) << '\n';
-  // Each reader once, with the first cell it read too early.
-  std::vector<CellRef> named;
-  for (const StaleRead& stale : result.staleReads) {
-    if (std::find(named.begin(), named.end(), stale.reader) != named.end()) continue;
-    named.push_back(stale.reader);
-    err << referenceText(stale.reader.row, stale.reader.col) << ": still changing after " << passesText(passLimit)
-        << " (it reads " << referenceText(stale.cell.row, stale.cell.col) << ", which changed after it)\n";
-  }
-  return failed || result.end == RecalcEnd::StillIterating || !result.settled();
 }
 
 // OUT written as Save writes it: the used extent shrunk, the format by the
@@ -262,7 +176,8 @@ PictureEnd writePicture(FileService& files, const std::string& name, const Pictu
 
 }  // namespace
 
-int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, std::ostream& err) {
+int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, std::ostream& err,
+             const CaseTableHost& host) {
   auto records = std::make_unique<BatchRecords>();
   BatchRecords& r = *records;
   const Loaded loaded = load(files, batch.file, r.sheet, r.view, r.settings, err);
@@ -275,15 +190,13 @@ int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, s
   if (loaded.settingsNotRead) err << "thermogrid: " << *loaded.settingsNotRead << '\n';
   if (batch.steam) r.sheet.steamFormulation = *batch.steam;
   for (const CellSetting& setting : batch.settings) typeIntoCell(r.engine, setting);
+  if (!batch.casesFile.empty()) {
+    const int status = runCaseTable(r, batch, files, host, out, err);
+    return status == kBatchSucceeded && loaded.settingsNotRead ? kBatchFormulaFailed : status;
+  }
   const RecalcOrder order = batch.order.value_or(recalcOrderOf(r.sheet));
   const RecalcResult result = recalculateSheet(r.engine, order, batch.passLimit, SweepAgain::UntilSettled);
-  if (result.cycleWithoutIter)
-    err << "thermogrid: " << referenceText(result.cycleWithoutIter->row, result.cycleWithoutIter->col)
-        << (result.cycleIsSelfReference ? " refers to itself" : " reads itself through other cells")
-        << " without @ITER: swept by columns\n";
-  // Warnings leave the exit status as it is: the values stand.
-  for (const RangeWarning& warning : r.display.rangeWarnings()) err << rangeWarningLine(warning) << '\n';
-  const bool failed = reportOutcomes(r, result, batch.passLimit, err) || loaded.settingsNotRead;
+  const bool failed = reportRecalculation(r, result, batch.passLimit, err) || loaded.settingsNotRead;
 
   if (!batch.saveName.empty()) {
     if (auto problem = save(files, batch.saveName, r.sheet, r.view, r.settings, err)) {

@@ -7,6 +7,7 @@
 
 #include <ostream>
 
+#include "app/case_table_host.h"
 #include "app/options.h"
 #include "platform/file_service.h"
 
@@ -26,6 +27,9 @@ enum BatchStatus {
 // @GE_HPS1 pitch dia 60 outside 30-46"), which changes no exit status, one
 // line per failed cell ("C12: Evaluation error in @ELEP") and the message
 // of a file that failed. Returns the exit status.
-int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, std::ostream& err);
+// With --cases, the case table instead (case_run.h), which reads standard
+// input and shows its progress through `host`.
+int runBatch(const BatchOptions& batch, FileService& files, std::ostream& out, std::ostream& err,
+             const CaseTableHost& host = {});
 
 }  // namespace tg

@@ -47,6 +47,15 @@ void setDrive(Options& options, std::pair<char, std::string> drive) {
   }
 }
 
+// A file name that may be given once, into `name`.
+bool readOnce(std::string_view value, std::string& name, const char* missing, const char* again, std::string& why) {
+  if (value.empty()) why = missing;
+  if (!name.empty()) why = again;
+  if (!why.empty()) return false;
+  name = std::string(value);
+  return true;
+}
+
 // The options that only the batch run takes; the first one given is named
 // when --recalc is missing.
 struct BatchReader {
@@ -73,12 +82,16 @@ struct BatchReader {
     }
     // One sheet, one file: a second --save is refused rather than
     // silently winning over the first.
-    if (name == "--save") {
-      if (value.empty()) why = "--save needs a file name";
-      if (!b.saveName.empty()) why = "--save may be given once (it names the one file the sheet is saved to)";
-      if (!why.empty()) return false;
-      b.saveName = std::string(value);
-      return true;
+    if (name == "--save")
+      return readOnce(value, b.saveName, "--save needs a file name",
+                      "--save may be given once (it names the one file the sheet is saved to)", why);
+    if (name == "--cases")
+      return readOnce(value, b.casesFile, "--cases needs a FILE, or - for standard input",
+                      "only one --cases FILE may be given", why);
+    if (name == "--jobs") {
+      auto jobs = readJobCount(value, why);
+      if (jobs) b.jobs = *jobs;
+      return jobs.has_value();
     }
     if (name == "--picture" || name == "--fit-picture") {
       if (!pictureFormatOf(value)) {
@@ -97,13 +110,17 @@ struct BatchReader {
       why = std::string(name) + ": " + why;
       return false;
     }
-    b.outputs.push_back({name == "--csv" ? BatchOutput::Kind::Csv : BatchOutput::Kind::Print, *block});
+    if (name == "--result")
+      b.results.push_back(*block);
+    else
+      b.outputs.push_back({name == "--csv" ? BatchOutput::Kind::Csv : BatchOutput::Kind::Print, *block});
     return true;
   }
 };
 
-constexpr std::string_view kBatchOptions[] = {"--set",   "--order", "--passes",  "--save",
-                                              "--print", "--csv",   "--picture", "--fit-picture"};
+constexpr std::string_view kBatchOptions[] = {"--set",     "--order",       "--passes", "--save",   "--print",
+                                              "--csv",     "--picture",     "--fit-picture", "--cases",
+                                              "--result", "--jobs"};
 
 CommandLine failed(std::string error) {
   CommandLine result;
@@ -112,11 +129,28 @@ CommandLine failed(std::string error) {
   return result;
 }
 
+// What a case table takes: --result, and none of the outputs of one run.
+std::optional<std::string> caseTableMisuse(const BatchOptions& b) {
+  if (b.casesFile.empty()) {
+    if (!b.results.empty()) return "--result needs --cases FILE";
+    if (b.jobs) return "--jobs needs --cases FILE";
+    return std::nullopt;
+  }
+  if (b.results.empty()) return "--cases needs --result RANGE: the cells written for each case";
+  const char* single = !b.saveName.empty()                              ? "--save"
+                       : !b.outputs.empty()                              ? "--print and --csv"
+                       : !b.pictureName.empty() || !b.fitPictureName.empty() ? "--picture and --fit-picture"
+                                                                          : nullptr;
+  if (single) return std::string(single) + " cannot go with --cases (each case writes its --result values)";
+  return std::nullopt;
+}
+
 // Which options go with --recalc, and which do not.
 CommandLine checkedBatch(CommandLine result, const BatchReader& batchOptions) {
   const bool batch = !result.batch.file.empty();
   if (!batch && !batchOptions.firstOption.empty()) return failed(batchOptions.firstOption + " needs --recalc FILE");
   if (!batch || result.action != CommandLine::Action::Run) return result;
+  if (auto misuse = caseTableMisuse(result.batch)) return failed(*misuse);
   if (!result.options.file.empty()) return failed("--recalc names the worksheet; no other FILE may be given");
   if (!result.options.printer.empty())
     return failed("--printer has no use with --recalc (--print writes to standard output)");
@@ -186,7 +220,8 @@ std::string usageLine() {
 std::string batchUsageLine() {
   return "       thermogrid --recalc FILE [--set CELL=TEXT]... [--order columns|rows|natural] [--passes N]\n"
          "                  [--steam 1969|if97] [--save OUT] [--print RANGE] [--csv RANGE]\n"
-         "                  [--picture OUT] [--fit-picture OUT]";
+         "                  [--picture OUT] [--fit-picture OUT]\n"
+         "       thermogrid --recalc FILE --cases FILE --result RANGE... [--jobs N] [--set CELL=TEXT]...";
 }
 
 std::string versionText() { return "THERMOGRID 1.1"; }
@@ -217,7 +252,8 @@ std::string helpText() {
          "                  saved with it, and recalculate it as F9 does until the\n"
          "                  values settle\n"
          "  --set CELL=TEXT before that, type TEXT into CELL as on the sheet: a number,\n"
-         "                  a label, or a formula when it starts with +, - or .\n"
+         "                  a label, or a formula when it starts with +, - or .; a\n"
+         "                  text that reads whole as a number (1e-05, -2.4E3) is one\n"
          "                  (may be repeated; applied in the order given)\n"
          "  --order ORDER   sweep by columns, by rows, or in natural order (each formula\n"
          "                  after the formulas it reads); the sheet's own order unless\n"
@@ -233,11 +269,20 @@ std::string helpText() {
          "  --picture OUT   draw the sheet's graphs as Graph, View does, as a report\n"
          "                  picture: OUT ending in .png, .svg or .pdf\n"
          "  --fit-picture OUT  the same for the curve fit's graph (Data, Graph)\n"
+         "  --cases FILE    a case table (- reads standard input): its first line names\n"
+         "                  input cells (B0,B3), each further line is one case of their\n"
+         "                  values, typed as --set types them into a fresh copy of the\n"
+         "                  sheet, which is recalculated; each case writes one CSV line,\n"
+         "                  its inputs then the --result values, in the order of the cases\n"
+         "  --result RANGE  with --cases: the cells written for each case (may be\n"
+         "                  repeated)\n"
+         "  --jobs N        with --cases: N threads (default: every core)\n"
          "Exit status: 0 when every formula evaluated, 1 when a formula failed or values\n"
-         "still changed after N sweeps (one line per cell on standard error), FILE's\n"
-         "settings could not all be read, or a picture could not be drawn (the reason\n"
-         "View gives), 2 for bad usage, 3 when a file could not be read or written, 4\n"
-         "when the run stopped on a failure nothing foresaw.\n";
+         "still changed after N sweeps (one line per cell on standard error; in a case\n"
+         "table, in any case), FILE's settings could not all be read, or a picture\n"
+         "could not be drawn (the reason View gives), 2 for bad usage or a case file\n"
+         "that is not a case table, 3 when a file could not be read or written, 4 when\n"
+         "the run stopped on a failure nothing foresaw.\n";
 }
 
 }  // namespace tg

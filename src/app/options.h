@@ -42,6 +42,7 @@ struct BatchOutput {
 };
 
 constexpr int kDefaultPassLimit = 100;
+constexpr int kMaxJobs = 1024;  // --jobs
 
 struct BatchOptions {
   std::string file;                   // --recalc FILE
@@ -53,6 +54,12 @@ struct BatchOptions {
   std::string pictureName;            // --picture OUT: the Graph View as a report picture
   std::string fitPictureName;         // --fit-picture OUT: the curve fit's graph
   std::optional<SteamFormulation> steam;  // --steam, over the sheet's own
+  // A case table (case_run.h): --cases FILE ("-" for standard input), the
+  // cells of each --result in the order given, and --jobs (the usable
+  // cores unless given).
+  std::string casesFile;
+  std::vector<CellBlock> results;
+  std::optional<int> jobs;
 };
 
 }  // namespace tg

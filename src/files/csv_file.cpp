@@ -1,7 +1,6 @@
 #include "files/csv_file.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "files/csv_records.h"
@@ -10,7 +9,6 @@
 #include "platform/cp437.h"
 #include "sheet/cell_names.h"
 #include "sheet/number_recognition.h"
-#include "sheet/text_value.h"
 
 namespace tg {
 
@@ -39,15 +37,12 @@ std::optional<std::string> ungrouped(std::string_view text) {
   return isWholeNumber(out) ? std::optional<std::string>(out) : std::nullopt;
 }
 
-// The number a field holds, as the sheet stores a typed number (exponent
-// letters in capitals, which references read), or nothing.
+// The number a field holds, as the sheet stores a typed number, or nothing.
 std::optional<std::string> numberOf(std::string_view field) {
   const std::string_view text = withoutBlanks(field);
-  std::optional<std::string> number = isWholeNumber(text) ? std::optional<std::string>(text) : ungrouped(text);
-  if (!number || !std::isfinite(textValue(*number))) return std::nullopt;
-  for (char& c : *number)
-    if (c == 'e' || c == 'd') c = static_cast<char>(c - 'a' + 'A');
-  return number;
+  if (std::optional<std::string> number = storedNumberText(text)) return number;
+  const std::optional<std::string> number = ungrouped(text);
+  return number ? storedNumberText(*number) : std::nullopt;
 }
 
 }  // namespace

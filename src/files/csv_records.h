@@ -6,9 +6,11 @@
 // a closing quote are kept as they stand, a quote never closed runs to the
 // end, and the last record needs no line end. The fields are the file's
 // bytes (UTF-8 splits cleanly at these ASCII characters); what they mean is
-// the caller's (csv_file.h puts them on the sheet). Pure.
+// the caller's (csv_file.h puts them on the sheet, app/case_file.h reads a
+// case table). Pure.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +22,22 @@ using CsvRecord = std::vector<std::string>;
 // An empty line is a record of one empty field; nothing after the last
 // line end is no record.
 std::vector<CsvRecord> parseCsvRecords(std::string_view bytes);
+
+// The same records with where each stands, and the first place where a
+// reader that must not guess would stop, for files whose faults are told by
+// their line (a case table).
+struct CsvRecordPlace {
+  int line = 0;        // where the record starts, counted from 1
+  bool empty = false;  // an empty line (where "" is a record of one empty field too)
+};
+struct CsvText {
+  std::vector<CsvRecord> records;
+  std::vector<CsvRecordPlace> places;  // one for each record
+  // A quote never closed (it takes every line after it) or text after a
+  // closing quote: the first one's line and what it is.
+  std::optional<int> faultLine;
+  std::string fault;
+};
+CsvText readCsvText(std::string_view bytes);
 
 }  // namespace tg

@@ -1,5 +1,7 @@
 #include "sheet/number_recognition.h"
 
+#include <cmath>
+
 #include "sheet/sheet.h"
 #include "sheet/text_value.h"
 
@@ -25,6 +27,15 @@ bool readsAsNumber(std::string_view text) {
 bool isWholeNumber(std::string_view text) {
   text = withoutBlanks(text);
   return !text.empty() && numberLength(text) == text.size();
+}
+
+std::optional<std::string> storedNumberText(std::string_view text) {
+  if (!isWholeNumber(text)) return std::nullopt;
+  std::string number(withoutBlanks(text));
+  if (!std::isfinite(textValue(number))) return std::nullopt;
+  for (char& c : number)
+    if (c == 'e' || c == 'd') c = static_cast<char>(c - 'a' + 'A');
+  return number;
 }
 
 std::string keptAsLabel(std::string text) {

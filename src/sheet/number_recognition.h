@@ -2,6 +2,7 @@
 // uses (textValue, in text_value.h, gives the number itself). Pure.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ bool readsAsNumber(std::string_view text);
 // numbers (numberLength, in text_value.h): "12 PUMPS", "1,000" and "12 5"
 // are not.
 bool isWholeNumber(std::string_view text);
+
+// A text that is wholly one number of a finite value ("1e-05", " 2400 ",
+// "-2.5E+2") as the sheet stores a typed number: without the blanks around
+// it and with a capital exponent letter, which references read. Nothing for
+// any other text. Files of other programs and the batch run's input read
+// their numbers so.
+std::optional<std::string> storedNumberText(std::string_view text);
 
 // A label read from another program's file that starts like a number
 // ("5-10", "12/31/89", "2nd stage HP turbine") would show as the number it

@@ -21,101 +21,33 @@
 #include "files/native_file.h"
 #include "files/temp_dir.h"
 #include "files/worksheet_files.h"
-#include "sheet/cell_entry_rules.h"
 #include "sheet/cell_names.h"
 #include "sheet/text_value.h"
 #include "support/csv_reader.h"
+#include "support/batch_fixture.h"
 #include "support/faulty_file_system.h"
 #include "support/formula_fixture.h"
 #include "support/scenario.h"
 #include "support/settings_records.h"
+#include "support/sheet_cells.h"
 #include "support/xml_reader.h"
 
 namespace tg {
 namespace {
 
+using testing::Cell;
 using testing::cellAt;
 using testing::CsvRecords;
 using testing::readCsv;
 using testing::Scenario;
+using testing::sheetOf;
+using testing::Result;
 using testing::TempDir;
-
-// A cell of a sheet file: a label or number, or a formula (starting with +,
-// - or .) showing `shown` as its last value.
-struct Cell {
-  const char* name;
-  const char* text;
-  const char* shown = "  no calc ";
-};
-
-// The sheet the cells make, with every other cell blank.
-Sheet sheetOf(const std::vector<Cell>& cells) {
-  Sheet s;
-  for (auto& row : s.cellText) row.fill(kBlankCellText);
-  for (const Cell& cell : cells) {
-    auto [r, c] = cellAt(cell.name);
-    if (startsFormula(cell.text)) {
-      storeFormula(s, r, c, cell.text);
-      s.text(r, c) = cell.shown;
-    } else {
-      storeLabelOrNumber(s, r, c, cell.text);
-    }
-  }
-  shrinkUsedExtents(s);
-  return s;
-}
 
 // A0 = 2, B0 = 3, C0 = A0 * B0; A1 a label.
 const std::vector<Cell> kProduct = {{"A0", "2"}, {"B0", "3"}, {"C0", "+A0*B0"}, {"A1", "Total"}};
 
-struct Result {
-  int status = 0;
-  std::string out, err;
-};
-
-class BatchRun : public ::testing::Test {
- protected:
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  void writeSheet(const std::string& name, const std::vector<Cell>& cells) const {
-    dir.write(name, formatNativeWorksheet(sheetOf(cells), SheetView{}));
-  }
-  // The next run's file calls fail as `faults` is told.
-  FaultyFileSystem& withFaults() {
-    auto faulty = std::make_unique<FaultyFileSystem>(std::make_unique<PosixFileSystem>());
-    faults_ = faulty.get();
-    system_ = std::move(faulty);
-    return *faults_;
-  }
-
-  // thermogrid ARGS..., as main() runs it: a refused command line is
-  // status 2 and its reason.
-  Result run(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> views(args.begin(), args.end());
-    const CommandLine line = parseCommandLine(views);
-    if (line.action != CommandLine::Action::Batch) return {kBatchBadUsage, "", line.error};
-    std::unique_ptr<FileSystem> system = system_ ? std::move(system_) : std::make_unique<PosixFileSystem>();
-    FileService files(std::move(system), line.options.drives);
-    std::ostringstream out, err;
-    Result result;
-    result.status = runBatch(line.batch, files, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-  }
-  // The CSV of `range` after the run, which must end with `status`.
-  CsvRecords csvAfter(std::vector<std::string> args, const std::string& range, int status = kBatchSucceeded) {
-    args.insert(args.end(), {"--csv", range});
-    const Result r = run(args);
-    EXPECT_EQ(r.status, status) << r.err;
-    return readCsv(r.out);
-  }
-
-  TempDir dir;
-
- private:
-  std::unique_ptr<FileSystem> system_;
-  FaultyFileSystem* faults_ = nullptr;
-};
+using BatchRun = testing::BatchFixture;
 
 TEST_F(BatchRun, RecalculatesAndWritesTheValues) {
   writeSheet("PLANT.TG1", {{"A0", "1000"},
@@ -158,6 +90,19 @@ TEST_F(BatchRun, SetTypesIntoTheCellsBeforeTheRecalculation) {
       {{"c0=+a0 - b0"}, {{"2", "3", "-1"}, {"Total", "", ""}}, kBatchSucceeded},
       {{"C1=.5*C0"}, {{"2", "3", "6"}, {"Total", "", "3"}}, kBatchSucceeded},
       {{"B1=-A0"}, {{"2", "3", "6"}, {"Total", "-2", ""}}, kBatchSucceeded},
+      // a text that reads whole as a decimal number is that number, where
+      // typing it would give a label (lower-case exponent, blanks) or a
+      // formula (a sign or a point first)
+      {{"A0=1e-05"}, {{"0.00001", "3", "0.00003"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"A0=2.4e3"}, {{"2400", "3", "7200"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"A0=1e+05"}, {{"100000", "3", "300000"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"A0= 2400 "}, {{"2400", "3", "7200"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"A0=-2.5E-1"}, {{"-0.25", "3", "-0.75"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"A0=.5", "B0=+4"}, {{"0.5", "4", "2"}, {"Total", "", ""}}, kBatchSucceeded},
+      {{"A0=1d2"}, {{"100", "3", "300"}, {"Total", "", ""}}, kBatchSucceeded},
+      // not one whole number: a label, as typed
+      {{"A0=2400 psia"}, {{"2400 psia", "3", "no calc"}, {"Total", "", ""}}, kBatchFormulaFailed},
+      {{"A0=1,5"}, {{"1,5", "3", "no calc"}, {"Total", "", ""}}, kBatchFormulaFailed},
       // a label: the reference to it fails
       {{"A0=Hello"}, {{"Hello", "3", "no calc"}, {"Total", "", ""}}, kBatchFormulaFailed},
       // a formula replaced by a number

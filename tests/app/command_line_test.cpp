@@ -113,6 +113,25 @@ TEST(CommandLine, BatchOptionsAreRead) {
   EXPECT_EQ(parse({"--recalc", "P", "--help"}).action, Action::Help);
 }
 
+TEST(CommandLine, CaseTableOptionsAreRead) {
+  CommandLine got = parse({"--recalc", "P.TG1", "--cases", "cases.csv", "--result", "b9..d9", "--result=A3",
+                           "--jobs", "8", "--set", "B1=1000"});
+  ASSERT_EQ(got.action, Action::Batch) << got.error;
+  EXPECT_EQ(got.batch.casesFile, "cases.csv");
+  ASSERT_EQ(got.batch.results.size(), 2u);
+  EXPECT_EQ(got.batch.results[0].firstRow, 9);
+  EXPECT_EQ(got.batch.results[0].firstCol, 1);
+  EXPECT_EQ(got.batch.results[0].lastCol, 3);
+  EXPECT_EQ(got.batch.results[1].lastRow, 3);
+  EXPECT_EQ(got.batch.jobs, 8);
+  EXPECT_EQ(got.batch.settings.size(), 1u);
+
+  got = parse({"--recalc", "P.TG1", "--cases=-", "--result", "A0"});
+  ASSERT_EQ(got.action, Action::Batch) << got.error;
+  EXPECT_EQ(got.batch.casesFile, "-") << "standard input";
+  EXPECT_EQ(got.batch.jobs, std::nullopt) << "every core";
+}
+
 TEST(CommandLine, BatchRangesAreReadAsTheRangePromptsReadThem) {
   const struct {
     const char* range;
@@ -185,6 +204,21 @@ TEST(CommandLine, BatchMistakesAreRefusedWithAReason) {
       {{"--recalc", "a", "--save", "A.TG1", "--save", "B.PRN"}, "--save may be given once"},
       {{"--recalc", "a", "--save=A.TG1", "--save=A.TG1"}, "--save may be given once"},
       {{"--recalc", "a", "--savex", "b"}, "unknown option"},
+      // case tables
+      {{"--cases", "c.csv", "--result", "A0"}, "--cases needs --recalc FILE"},
+      {{"--recalc", "a", "--cases", "c.csv"}, "--cases needs --result RANGE"},
+      {{"--recalc", "a", "--cases="}, "--cases needs a FILE, or - for standard input"},
+      {{"--recalc", "a", "--cases", "c", "--cases", "d", "--result", "A0"}, "only one --cases"},
+      {{"--recalc", "a", "--result", "A0"}, "--result needs --cases FILE"},
+      {{"--recalc", "a", "--jobs", "2"}, "--jobs needs --cases FILE"},
+      {{"--recalc", "a", "--cases", "c", "--result", "A0..Z1"}, "--result: 'A0..Z1' names no cells"},
+      {{"--recalc", "a", "--cases", "c", "--result", "A0", "--save", "o.tg1"}, "--save cannot go with --cases"},
+      {{"--recalc", "a", "--cases", "c", "--result", "A0", "--csv", "A0"}, "--print and --csv cannot go with --cases"},
+      {{"--recalc", "a", "--cases", "c", "--result", "A0", "--print", "SAVED"}, "--print and --csv cannot go"},
+      {{"--recalc", "a", "--cases", "c", "--result", "A0", "--jobs", "0"}, "--jobs needs a whole number of threads"},
+      {{"--recalc", "a", "--cases", "c", "--result", "A0", "--jobs", "1025"}, "from 1 to 1024"},
+      {{"--recalc", "a", "--cases", "c", "--result", "A0", "--jobs", "all"}, "--jobs needs"},
+      {{"--recalc", "a", "--cases", "c", "--result", "A0", "--jobs"}, "--jobs needs a value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "platform/failure.h"
+#include "sheet/text_value.h"
 #include "support/csv_reader.h"
 
 namespace tg {
@@ -25,7 +29,8 @@ TEST(CsvValues, EachCellGivesItsValue) {
       {" .3333333", 2.07f, "0.3333333"},
       {"      -.25", 3.07f, "-0.25"},
       {" 1.234568E+07", 1.07f, "12345680"},
-      {" 1E-08", 1.07f, "1e-08"},
+      {" 1E-08", 1.07f, "0.00000001"},
+      {"    1E+05", 1.07f, "100000"},
       {"      12E3", 1.07f, "12000"},
       {"       1D3", 1.07f, "1000"},
       {"        +5", 1.07f, "5"},
@@ -48,6 +53,41 @@ TEST(CsvValues, EachCellGivesItsValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(csvValue(c.text, c.attr), c.field);
+  }
+}
+
+// Every number comes out in decimals, and the text reads back as exactly the
+// value it was written from, by the sheet's own reader too.
+TEST(CsvValues, NumbersAreWrittenInDecimalsThatReadBackToTheSameValue) {
+  const struct {
+    double value;
+    const char* text;  // nullptr: only the round trip is checked
+  } cases[] = {
+      {100000, "100000"},
+      {1e-05, "0.00001"},
+      {2.4e3, "2400"},
+      {-0.25, "-0.25"},
+      {1460.627, "1460.627"},
+      {12345680, "12345680"},
+      {-1.5e-20, "-0.000000000000000000015"},
+      {1.2345678901234567e23, "123456789012345670000000"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {-0.0, "0"},
+      {3.4028234663852886e38, nullptr},  // the largest single
+      {1.401298464324817e-45, nullptr},  // the smallest single
+      {1e300, nullptr},
+      {4.9406564584124654e-324, nullptr},  // the smallest double
+      {-2.2250738585072014e-308, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const std::string text = fullDecimal(c.value);
+    if (c.text) {
+      EXPECT_EQ(text, c.text);
+    }
+    EXPECT_EQ(text.find_first_of("eE+"), std::string::npos) << text;
+    EXPECT_EQ(std::strtod(text.c_str(), nullptr), c.value == 0 ? 0.0 : c.value) << text;
+    EXPECT_EQ(textValue(text), c.value == 0 ? 0.0 : c.value) << text;
   }
 }
 
