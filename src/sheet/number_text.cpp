@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "sheet/decimal_rounding.h"
+#include "sheet/exact_powers.h"
 #include "sheet/sheet.h"
 #include "sheet/text_value.h"
 
@@ -75,24 +76,6 @@ void layoutNumberText(bool negative, std::string_view digits, int leadExponent, 
 // ---- Seven digits of a single without the general rounding
 
 constexpr int kSingleDigits = 7;
-constexpr int kExactPowers = 22;  // 10^0 .. 10^22 are exact doubles
-
-constexpr std::array<double, kExactPowers + 1> kPowersOfTen = [] {
-  std::array<double, kExactPowers + 1> p{};
-  double v = 1;
-  for (double& x : p) {
-    x = v;
-    v *= 10;
-  }
-  return p;
-}();
-
-// magnitude x 10^power, rounded once: 10^|power| is exact, so the product
-// or quotient is the exact one rounded to a double.
-double scaledBy(double magnitude, int power) {
-  return power >= 0 ? magnitude * kPowersOfTen[static_cast<std::size_t>(power)]
-                    : magnitude / kPowersOfTen[static_cast<std::size_t>(-power)];
-}
 
 struct SevenDigits {
   std::uint32_t digits = 0;  // the significant digits, trailing zeros dropped
@@ -113,7 +96,7 @@ std::optional<SevenDigits> sevenDigits(double magnitude) {
   for (int tries = 0;; ++tries) {
     const int power = kSingleDigits - 1 - lead;
     if (power < -kExactPowers || power > kExactPowers || tries == 3) return std::nullopt;
-    scaled = scaledBy(magnitude, power);
+    scaled = scaledByPowerOfTen(magnitude, power);
     if (scaled >= 1e7) {
       ++lead;
     } else if (scaled < 1e6) {
@@ -147,7 +130,7 @@ std::optional<SevenDigits> sevenDigits(double magnitude) {
 std::optional<double> valueOfDigits(const SevenDigits& r, bool negative) {
   const int lastExponent = r.leadExponent - (r.count - 1);
   if (lastExponent < -kExactPowers || lastExponent > kExactPowers) return std::nullopt;
-  const double magnitude = scaledBy(static_cast<double>(r.digits), lastExponent);
+  const double magnitude = scaledByPowerOfTen(static_cast<double>(r.digits), lastExponent);
   return negative ? -magnitude : magnitude;
 }
 

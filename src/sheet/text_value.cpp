@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "sheet/exact_powers.h"
+
 namespace tg {
 
 namespace {
@@ -14,16 +16,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
-constexpr int kExactPowers = 22;  // 10^0 .. 10^22 are exact doubles
-constexpr std::array<double, kExactPowers + 1> kPowersOfTen = [] {
-  std::array<double, kExactPowers + 1> p{};
-  double v = 1;
-  for (double& x : p) {
-    x = v;
-    v *= 10;
-  }
-  return p;
-}();
 constexpr std::uint64_t kExactWhole = std::uint64_t{1} << 53;  // every whole number below is an exact double
 
 // The number as strtod reads it, where that needs no general conversion:
@@ -65,9 +57,7 @@ std::optional<double> exactValue(std::string_view number) {
     if (mantissa != 0) return std::nullopt;
   }
   double value = static_cast<double>(mantissa);
-  if (mantissa != 0)
-    value = exponent >= 0 ? value * kPowersOfTen[static_cast<std::size_t>(exponent)]
-                          : value / kPowersOfTen[static_cast<std::size_t>(-exponent)];
+  if (mantissa != 0) value = scaledByPowerOfTen(value, exponent);
   return negative ? -value : value;
 }
 
