@@ -14,19 +14,23 @@ constexpr std::size_t kSpareCode = 4096;  // instructions left behind before com
 
 FormulaCache::Value FormulaCache::readValue(ValueEntry& entry, const std::string& text) {
   const Value value{textValue(text), readsAsNumber(text)};
+  keep(entry, text, value);
+  return value;
+}
+
+void FormulaCache::keep(ValueEntry& entry, const std::string& text, Value value) {
   entry.number = value.number;
   entry.readsAsNumber = value.readsAsNumber;
   entry.fromResult = false;
   entry.kept = text.size() <= kKeptText;
   entry.length = static_cast<std::uint8_t>(entry.kept ? text.size() : 0);
   if (entry.kept) std::memcpy(entry.text, text.data(), text.size());
-  return value;
 }
 
 void FormulaCache::resultWritten(int row, int col, const std::string& text, double number, float result) {
   ValueEntry& entry = valueEntry(row, col);
-  readValue(entry, text);
-  entry.number = number;
+  // `number` is textValue(text), worked out with the text (formulaCellText).
+  keep(entry, text, {number, readsAsNumber(text)});
   entry.fromResult = entry.kept;
   entry.resultBits = std::bit_cast<std::uint32_t>(result);
 }

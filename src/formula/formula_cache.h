@@ -128,6 +128,7 @@ class FormulaCache {
     return formulas_[indexOf(row, col)];
   }
   static Value readValue(ValueEntry& entry, const std::string& text);
+  static void keep(ValueEntry& entry, const std::string& text, Value value);
   void compile(FormulaEntry& entry, const std::string& formula);
   // Formulas compiled again leave their old code behind; once that is most
   // of code_, the live code is copied together, by columns as F9 sweeps.
