@@ -68,14 +68,17 @@ void FormulaCache::compile(FormulaEntry& entry, const std::string& formula) {
 void FormulaCache::compact() {
   CompiledCode kept;
   kept.code.reserve(liveCode_ + kSpareCode);
-  for (FormulaEntry& entry : formulas_) {
-    if (!entry.made) continue;
-    const auto code = code_.code.begin() + entry.codeAt;
-    const auto calls = code_.calls.begin() + entry.callsAt;
-    entry.codeAt = static_cast<std::uint32_t>(kept.code.size());
-    entry.callsAt = static_cast<std::uint32_t>(kept.calls.size());
-    kept.code.insert(kept.code.end(), code, code + static_cast<std::ptrdiff_t>(wordsOf(entry.textLength) + entry.codeLength));
-    kept.calls.insert(kept.calls.end(), calls, calls + entry.callsLength);
+  for (std::vector<FormulaEntry>& column : formulas_) {
+    for (FormulaEntry& entry : column) {
+      if (!entry.made) continue;
+      const auto code = code_.code.begin() + entry.codeAt;
+      const auto calls = code_.calls.begin() + entry.callsAt;
+      entry.codeAt = static_cast<std::uint32_t>(kept.code.size());
+      entry.callsAt = static_cast<std::uint32_t>(kept.calls.size());
+      const auto words = static_cast<std::ptrdiff_t>(wordsOf(entry.textLength) + entry.codeLength);
+      kept.code.insert(kept.code.end(), code, code + words);
+      kept.calls.insert(kept.calls.end(), calls, calls + entry.callsLength);
+    }
   }
   code_ = std::move(kept);
 }

@@ -18,6 +18,7 @@
 // formula's copy of its text just before its instructions.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -117,16 +118,16 @@ class FormulaCache {
   }
 
   // Column by column, as F9 sweeps by default, so that a sweep walks
-  // through the entries in order.
-  static std::size_t indexOf(int row, int col) { return static_cast<std::size_t>(col * kRowCount + row); }
-  ValueEntry& valueEntry(int row, int col) {
-    if (values_.empty()) values_.resize(kRowCount * kColCount);
-    return values_[indexOf(row, col)];
+  // through the entries in order; each column's made at its first use, so
+  // that a sheet of a few formulas costs a few columns' entries.
+  template <class Entry>
+  static Entry& entryOf(std::array<std::vector<Entry>, kColCount>& columns, int row, int col) {
+    std::vector<Entry>& column = columns[static_cast<std::size_t>(col)];
+    if (column.empty()) column.resize(kRowCount);
+    return column[static_cast<std::size_t>(row)];
   }
-  FormulaEntry& formulaEntry(int row, int col) {
-    if (formulas_.empty()) formulas_.resize(kRowCount * kColCount);
-    return formulas_[indexOf(row, col)];
-  }
+  ValueEntry& valueEntry(int row, int col) { return entryOf(values_, row, col); }
+  FormulaEntry& formulaEntry(int row, int col) { return entryOf(formulas_, row, col); }
   static Value readValue(ValueEntry& entry, const std::string& text);
   static void keep(ValueEntry& entry, const std::string& text, Value value);
   void compile(FormulaEntry& entry, const std::string& formula);
@@ -134,9 +135,8 @@ class FormulaCache {
   // of code_, the live code is copied together, by columns as F9 sweeps.
   void compact();
 
-  // Made on first use: a state that never evaluates costs nothing.
-  std::vector<ValueEntry> values_;
-  std::vector<FormulaEntry> formulas_;
+  std::array<std::vector<ValueEntry>, kColCount> values_;
+  std::array<std::vector<FormulaEntry>, kColCount> formulas_;
   CompiledCode code_;
   std::size_t liveCode_ = 0;
 };
