@@ -56,6 +56,12 @@ bool readOnce(std::string_view value, std::string& name, const char* missing, co
   return true;
 }
 
+// A report picture's name, given once, in a format the pictures know.
+bool readPicture(std::string_view value, std::string& name, const char* notAPicture, const char* again,
+                 std::string& why) {
+  return readOnce(pictureFormatOf(value) ? value : std::string_view{}, name, notAPicture, again, why);
+}
+
 // The options that only the batch run takes; the first one given is named
 // when --recalc is missing.
 struct BatchReader {
@@ -93,14 +99,14 @@ struct BatchReader {
       if (jobs) b.jobs = *jobs;
       return jobs.has_value();
     }
-    if (name == "--picture" || name == "--fit-picture") {
-      if (!pictureFormatOf(value)) {
-        why = std::string(name) + " needs a file name ending in .png, .svg or .pdf";
-        return false;
-      }
-      (name == "--picture" ? b.pictureName : b.fitPictureName) = std::string(value);
-      return true;
-    }
+    // As --save: a second picture of the same kind is refused rather than
+    // leaving the first one unwritten.
+    if (name == "--picture")
+      return readPicture(value, b.pictureName, "--picture needs a file name ending in .png, .svg or .pdf",
+                         "--picture may be given once (it names the one picture drawn)", why);
+    if (name == "--fit-picture")
+      return readPicture(value, b.fitPictureName, "--fit-picture needs a file name ending in .png, .svg or .pdf",
+                         "--fit-picture may be given once (it names the one picture drawn)", why);
     if (name == "--print" && capitalised(value) == "SAVED") {
       b.outputs.push_back({BatchOutput::Kind::Print, {}, true});
       return true;
@@ -248,9 +254,9 @@ std::string helpText() {
          "  FILE            a worksheet to retrieve after the start banner\n"
          "\n"
          "Batch run, without a terminal (--drive applies too):\n"
-         "  --recalc FILE   retrieve FILE (.TG1, .WKS, .WK1, .WK2, .PRN), with the settings\n"
-         "                  saved with it, and recalculate it as F9 does until the\n"
-         "                  values settle\n"
+         "  --recalc FILE   retrieve FILE (.TG1, .WKS, .WK1, .WK2, .PRN, .CSV), with the\n"
+         "                  settings saved with it, and recalculate it as F9 does until\n"
+         "                  the values settle\n"
          "  --set CELL=TEXT before that, type TEXT into CELL as on the sheet: a number,\n"
          "                  a label, or a formula when it starts with +, - or .; a\n"
          "                  text that reads whole as a number (1e-05, -2.4E3) is one\n"
@@ -267,7 +273,7 @@ std::string helpText() {
          "  --csv RANGE     write the values of RANGE to standard output as CSV\n"
          "                  (--print and --csv may be repeated; RANGE is A0 or A0..C5)\n"
          "  --picture OUT   draw the sheet's graphs as Graph, View does, as a report\n"
-         "                  picture: OUT ending in .png, .svg or .pdf\n"
+         "                  picture: OUT ending in .png, .svg or .pdf; given once\n"
          "  --fit-picture OUT  the same for the curve fit's graph (Data, Graph)\n"
          "  --cases FILE    a case table (- reads standard input): its first line names\n"
          "                  input cells (B0,B3), each further line is one case of their\n"

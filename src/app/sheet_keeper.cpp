@@ -47,6 +47,11 @@ void SheetKeeper::sheetIsFile(const std::string& stepName, const std::string& fi
   }
 }
 
+void SheetKeeper::fileErased(const std::string& fileName) {
+  history_.forgetFile(fileName);
+  pending_ = true;  // the recovery file holds the sheet from now on
+}
+
 bool SheetKeeper::unsaved() const { return history_.unsaved(files_.currentFileName); }
 
 std::optional<StepTaken> SheetKeeper::undo() {
@@ -121,6 +126,9 @@ void SheetKeeper::recover(const LeftBehind& file) {
   } catch (const Failure&) {
     // A file cut short by the end of its program: what it holds is taken.
   }
+  // The file does not say whether F9 was due when its program ended, so
+  // values typed since the last F9 cannot pass for results: F9 is asked for.
+  ui_.sheet.recalcStatus = RecalcStatus::Needed;
   files_.currentFileName = file.header.fileName;
   files_.enteredFileName = file.header.fileName;
   commandEnded("RECOVER " + file.header.fileName);

@@ -32,6 +32,7 @@ class SheetKeeper : public SheetRecord {
 
   void commandEnded(const std::string& stepName) override;
   void sheetIsFile(const std::string& stepName, const std::string& fileName) override;
+  void fileErased(const std::string& fileName) override;
   bool unsaved() const override;
   bool wantsIdleTime() const override { return pending_ && (store_.enabled() || (noPlace_ && !reported_)); }
   // Brings the recovery file in step with the sheet; a directory that

@@ -205,9 +205,13 @@ void SheetHistory::keepWithinBounds() {
 }
 
 void SheetHistory::markFile(const std::string& fileName) {
-  std::erase_if(savedAs_, [&](const auto& mark) { return mark.second == fileName; });
+  forgetFile(fileName);
   if (savedAs_.size() >= kMostFileMarks) savedAs_.erase(savedAs_.begin());
   savedAs_.emplace_back(content_, fileName);
+}
+
+void SheetHistory::forgetFile(const std::string& fileName) {
+  std::erase_if(savedAs_, [&](const auto& mark) { return mark.second == fileName; });
 }
 
 bool SheetHistory::unsaved(const std::string& fileName) const {

@@ -90,6 +90,8 @@ class SheetHistory {
   // The sheet as it stands is what the file of this name holds (after a
   // save or a retrieve).
   void markFile(const std::string& fileName);
+  // No content is saved under this name any more (its file was erased).
+  void forgetFile(const std::string& fileName);
   // Whether the sheet holds changes that the file of its name does not.
   bool unsaved(const std::string& fileName) const;
 

@@ -266,7 +266,11 @@ MenuResult erase(FileCommand& c) {
   if (!entered || name.empty()) return MenuResult::ShowMenuAbove;
   // The name is found where the listing looked (the drive and path chosen),
   // so a file of the same name elsewhere is never the one deleted.
-  c.service.removeFile(fullNameOf(c.files, name));
+  const std::string fullName = fullNameOf(c.files, name);
+  const bool ownFile = isOwnFile(c.service, fullName, c.files.currentFileName);
+  c.service.removeFile(fullName);
+  // No file holds the sheet any more: its changes are not saved.
+  if (ownFile) c.ui.record->fileErased(c.files.currentFileName);
   return MenuResult::ShowMenuAgain;
 }
 

@@ -19,10 +19,15 @@ using BlockWork = std::function<BlockResult(Sheet& sheet, const CellBlock& sourc
 MenuResult finish(Ui& ui, BlockCommand command, const BlockResult& result) {
   if (!result.ok()) {
     showRefusal(ui, refusalMessage(command, result));
-  } else if (result.copies > 0) {
-    showMessageUntilKey(ui, copiesMessage(command, result));
+    redrawScreen(ui);
+  } else {
+    // The copies a message counts are on the screen while it waits.
+    redrawScreen(ui);
+    if (result.copies > 0) {
+      showMessageUntilKey(ui, copiesMessage(command, result));
+      blankRow(ui.console, 3);
+    }
   }
-  redrawScreen(ui);
   return MenuResult::BackToSheet;
 }
 

@@ -53,11 +53,16 @@ SaveAs askBeforeSaving(Ui& ui, const std::string& fullName) {
   return question.answer;
 }
 
+bool isOwnFile(FileService& service, const std::string& name, const std::string& ownName) {
+  const std::optional<std::string> path = hostFileOf(service, name);
+  return path && hostFileOf(service, ownName) == path;
+}
+
 bool replacesAnotherFile(FileService& service, const std::string& target, const std::string& ownName) {
   // A name the host cannot take fails at the write, with its own message.
   const std::optional<std::string> path = hostFileOf(service, target);
   if (!path || !service.fileSystem().status(*path)) return false;
-  return hostFileOf(service, ownName) != path;
+  return !isOwnFile(service, target, ownName);
 }
 
 std::optional<SheetSaved> saveSheet(Ui& ui, FileState& files, FileService& service, const SheetSettings& settings,

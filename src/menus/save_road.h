@@ -22,8 +22,11 @@ enum class SaveAs { Replace, LotusFile, Cancel };
 // other letter asks again.
 SaveAs askBeforeSaving(Ui& ui, const std::string& fullName);
 
-// Whether a save to `target` would replace a file that is not `ownName`'s
-// (the sheet's own file, by the host file each name stands for).
+// Whether `name` stands for the sheet's own file, `ownName`'s, by the host
+// file each name stands for.
+bool isOwnFile(FileService& service, const std::string& name, const std::string& ownName);
+
+// Whether a save to `target` would replace a file that is not `ownName`'s.
 bool replacesAnotherFile(FileService& service, const std::string& target, const std::string& ownName);
 
 struct SaveTarget {

@@ -19,6 +19,9 @@ namespace tg {
 
 // The one errno -> FileErrorCode table; anything unlisted is 57.
 int fileErrorCode(int err);
+// The same for opening a file to read it: a file the program may not read
+// is no access (75), not a write-protected disk.
+int readErrorCode(int err);
 
 struct FileStatus {
   bool directory = false;

@@ -36,9 +36,9 @@ constexpr std::array kErrnoCodes{
   throw Failure(code, what + " " + path);
 }
 
-[[noreturn]] void failErrno(const char* call, const std::string& path) {
+[[noreturn]] void failErrno(const char* call, const std::string& path, int (*codeOf)(int) = fileErrorCode) {
   int err = errno;
-  fail(fileErrorCode(err), std::string(call) + ": " + std::strerror(err) + ":", path);
+  fail(codeOf(err), std::string(call) + ": " + std::strerror(err) + ":", path);
 }
 
 }  // namespace
@@ -48,6 +48,8 @@ int fileErrorCode(int err) {
     if (row.err == err) return row.code;
   return kFileDiskError;
 }
+
+int readErrorCode(int err) { return err == EACCES || err == EPERM ? kPathFileAccess : fileErrorCode(err); }
 
 std::string joinPath(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
@@ -88,7 +90,7 @@ namespace {
 // device name cannot hang the program.
 int openRegular(const std::string& path, int access) {
   int fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) failErrno("open", path);
+  if (fd < 0) failErrno("open", path, access == O_RDONLY ? readErrorCode : fileErrorCode);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);

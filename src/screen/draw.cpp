@@ -51,6 +51,19 @@ void drawRowNumbersAndHelp(Ui& ui) {
 
 bool firstTenEqual(const std::string& a, const std::string& b) { return a.substr(0, 10) == b.substr(0, 10); }
 
+// The cursor cell as the screen shows it unhighlighted (a label running on
+// from the left included), to be put back when the cursor leaves.
+void takeCursorCellSnapshot(Ui& ui) {
+  const SheetView& v = ui.view;
+  const Console& con = ui.console;
+  const int x = screenColOf(v, v.cursorCol);
+  const int y = screenRowOf(v, v.cursorRow);
+  ui.screen.cursorCellColour = attrForeground(con.cellAt(y, x).attr);
+  std::string snapshot;
+  for (int i = 0; i < kCellWidth; ++i) snapshot.push_back(static_cast<char>(con.cellAt(y, x + i).ch));
+  ui.screen.cursorCellSnapshot = snapshot;
+}
+
 void markCursorHeaders(Ui& ui) {
   const SheetView& v = ui.view;
   Console& con = ui.console;
@@ -133,6 +146,9 @@ void redrawCells(Ui& ui) {
       drawCell(ui, r, c, false);
     }
   }
+  // A redraw under a menu (a Retrieve that failed, for one) may change the
+  // cursor cell; leaving the menus puts back what the screen shows now.
+  if (inWindow(v, v.cursorRow, v.cursorCol)) takeCursorCellSnapshot(ui);
   ui.console.setColour(colours::kRedrawnRow3);
   ui.console.writeAt(3, 1, kBlankLine);
 }
@@ -177,10 +193,8 @@ void highlightCursorCell(Ui& ui) {
   Console& con = ui.console;
   const int x = screenColOf(v, v.cursorCol);
   const int y = screenRowOf(v, v.cursorRow);
-  ui.screen.cursorCellColour = attrForeground(con.cellAt(y, x).attr);
-  std::string snapshot;
-  for (int i = 0; i < kCellWidth; ++i) snapshot.push_back(static_cast<char>(con.cellAt(y, x + i).ch));
-  ui.screen.cursorCellSnapshot = snapshot;
+  takeCursorCellSnapshot(ui);
+  const std::string& snapshot = ui.screen.cursorCellSnapshot;
   con.setColour(colours::kCursorCell);
   if (firstTenEqual(ui.cursorText(), snapshot)) {
     drawCell(ui, v.cursorRow, v.cursorCol, true);

@@ -38,15 +38,27 @@ std::optional<std::string> storedNumberText(std::string_view text) {
   return number;
 }
 
+namespace {
+
+// A text that starts with a no-break blank of its own is marked too, so
+// that a writer can tell the mark from the text and take off only the mark.
+bool needsLabelMark(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  return startsLikeNumber(text) || (first != std::string_view::npos && text[first] == kLabelMark);
+}
+
+}  // namespace
+
 std::string keptAsLabel(std::string text) {
-  if (startsLikeNumber(text)) text.insert(text.begin(), kLabelMark);
+  if (needsLabelMark(text)) text.insert(text.begin(), kLabelMark);
   return text;
 }
 
 std::string withoutLabelMark(std::string_view text) {
   std::string out(text);
   const std::size_t first = out.find_first_not_of(' ');
-  if (first != std::string::npos && out[first] == kLabelMark) out.erase(first, 1);
+  if (first != std::string::npos && out[first] == kLabelMark && needsLabelMark(out.substr(first + 1)))
+    out.erase(first, 1);
   return out;
 }
 

@@ -34,11 +34,12 @@ std::optional<std::string> storedNumberText(std::string_view text);
 // starts with. A non-breaking blank (code page 437's 255), which shows as a
 // blank but is none for the rules above, is put in front of such a text, so
 // that it shows as its text and a reference reads it as a label (EMPTY
-// CELL), as in the file it came from. Writers of other programs' files
-// leave the mark out again.
+// CELL), as in the file it came from; a text that starts with such a blank
+// of its own is marked too. Writers of other programs' files leave the mark
+// out again, and only the mark.
 constexpr char kLabelMark = '\xFF';
 std::string keptAsLabel(std::string text);
-// The text without a label mark as its first non-blank character.
+// The text without the label mark keptAsLabel put in front of it.
 std::string withoutLabelMark(std::string_view text);
 
 }  // namespace tg

@@ -25,6 +25,9 @@ class SheetRecord {
     (void)stepName;
     (void)fileName;
   }
+  // The file of this name, the sheet's own, was erased: no file holds the
+  // sheet now.
+  virtual void fileErased(const std::string& fileName) { (void)fileName; }
   // The sheet holds changes that no file has.
   virtual bool unsaved() const { return false; }
   // The key reader is about to wait and no key is waiting: the moment for

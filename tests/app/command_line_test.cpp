@@ -203,6 +203,8 @@ TEST(CommandLine, BatchMistakesAreRefusedWithAReason) {
       {{"--recalc", "a", "--save="}, "--save needs"},
       {{"--recalc", "a", "--save", "A.TG1", "--save", "B.PRN"}, "--save may be given once"},
       {{"--recalc", "a", "--save=A.TG1", "--save=A.TG1"}, "--save may be given once"},
+      {{"--recalc", "a", "--picture", "a.png", "--picture", "a.pdf"}, "--picture may be given once"},
+      {{"--recalc", "a", "--fit-picture=a.svg", "--fit-picture=b.svg"}, "--fit-picture may be given once"},
       {{"--recalc", "a", "--savex", "b"}, "unknown option"},
       // case tables
       {{"--cases", "c.csv", "--result", "A0"}, "--cases needs --recalc FILE"},
@@ -263,6 +265,18 @@ TEST(CommandLine, Texts) {
   EXPECT_EQ(usageLine(), "Usage: thermogrid [--printer DEST] [--drive L=DIR]... [--quiet] [--steam 1969|if97] [FILE]");
   EXPECT_EQ(helpText().rfind(usageLine() + "\n" + batchUsageLine() + "\n", 0), 0u);
   EXPECT_EQ(batchUsageLine().rfind("       thermogrid --recalc FILE [--set CELL=TEXT]...", 0), 0u);
+}
+
+// --help names every format a batch run reads.
+TEST(CommandLine, HelpNamesEveryFormatTheBatchRunReads) {
+  const std::string text = helpText();
+  const std::size_t from = text.find("--recalc FILE   retrieve FILE (");
+  ASSERT_NE(from, std::string::npos);
+  const std::string formats = text.substr(from, text.find(')', from) - from);
+  for (const char* extension : {".TG1", ".WKS", ".WK1", ".WK2", ".PRN", ".CSV"}) {
+    SCOPED_TRACE(extension);
+    EXPECT_NE(formats.find(extension), std::string::npos) << formats;
+  }
 }
 
 }  // namespace

@@ -147,6 +147,7 @@ TEST_F(RecoveryFileTest, ANewStartOffersTheSheetOfAProgramThatDied) {
   EXPECT_TRUE(yes.program.graphs.graphs[0].defined());
   EXPECT_TRUE(yes.program.keeper.unsaved());
   EXPECT_EQ(yes.text(3, 56, 1), "*");
+  EXPECT_EQ(yes.text(3, 50, 6), "RECALC");  // values typed before the end may await F9
   // The file is this program's now, and not offered again.
   EXPECT_EQ(stateNames(), std::vector<std::string>{"recovery-" + std::to_string(::getpid()) + ".TG1"});
   press(yes, {"Ctrl-Z"});

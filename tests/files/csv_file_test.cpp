@@ -198,5 +198,21 @@ TEST(CsvFile, ASavedSheetReadsBackTheSame) {
   EXPECT_EQ(back.text(2, 1), "   no calc");
 }
 
+// The label mark is the no-break blank's byte: a label that starts with
+// no-break blanks of its own is marked, so that the writer takes off only
+// the mark and the label goes out and back whole.
+TEST(CsvFile, NoBreakBlanksBeforeALabelGoRound) {
+  Sheet s = clearedSheet();
+  parseCsvFile("\xC2\xA0\xC2\xA0" "F,\xC2\xA0" "5,5-10", s);
+  EXPECT_EQ(s.text(0, 0), "      \xFF\xFF\xFF" "F");
+  EXPECT_EQ(s.text(0, 1), "       \xFF\xFF" "5");
+  EXPECT_EQ(s.text(0, 2), "     \xFF" "5-10");
+  const std::string file = formatCsvFile(s);
+  EXPECT_EQ(file.substr(0, file.find("\r\n")), "\xC2\xA0\xC2\xA0" "F,\xC2\xA0" "5,5-10,,,");
+  Sheet back = clearedSheet();
+  parseCsvFile(file, back);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(back.text(0, c), s.text(0, c)) << "column " << c;
+}
+
 }  // namespace
 }  // namespace tg

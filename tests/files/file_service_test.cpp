@@ -45,6 +45,17 @@ TEST(FileErrorCodes, EachErrnoHasItsNumber) {
   }
 }
 
+// A file that may not be read is no write-protected disk.
+TEST(FileErrorCodes, OpeningToReadWithoutPermissionIsNoAccess) {
+  struct Case {
+    int err, code;
+  } cases[] = {{EACCES, 75}, {EPERM, 75}, {ENOENT, 53}, {EISDIR, 75}, {EIO, 71}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.err);
+    EXPECT_EQ(readErrorCode(c.err), c.code);
+  }
+}
+
 TEST(DosPatterns, WildcardsWithoutCase) {
   struct Case {
     const char *name, *pattern;

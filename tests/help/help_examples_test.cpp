@@ -186,6 +186,17 @@ TEST(HelpExamples, DelAndTheFormulasThatUsedTheCell) {
   EXPECT_NE(s.row(5).find("no calc"), std::string::npos) << s.row(5);
 }
 
+// Section 19: an EMPTY CELL met during F9 shows "no calc", as section 3
+// says; no old value stays behind to look current.
+TEST(HelpExamples, AnEmptyCellDuringRecalcShowsNoCalc) {
+  const std::string doc = helpDoc();
+  EXPECT_NE(doc.find("During F9 not even a beep: the cell shows\r\n                 \"no calc\""), std::string::npos);
+  Scenario s;
+  s.type("5").keys({"Enter", "Right"}).type("+A0*2").keys({"Enter", "Left"}).type("Steam").keys({"Enter", "F9"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 1), kNoCalcText);
+}
+
 // Section 8: the loop converges to what the help shows.
 TEST(HelpExamples, IterationLoopOfTheRecalcSection) {
   Scenario s;

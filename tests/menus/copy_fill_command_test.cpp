@@ -57,6 +57,26 @@ TEST(CopyFillCommand, CopyFillsTheRangeAndSaysHowManyCopies) {
   }
 }
 
+// While the message waits for its key the sheet already shows the copies it
+// counts: the copied cells' texts, here the 20.00 of A5 in A6..A9.
+TEST(CopyFillCommand, TheCopiesShowWhileTheMessageWaits) {
+  LoadSheet shown;
+  shown.run({"/", "C"}, "A5", "a6..a9");
+  shown.s.run();
+  ASSERT_EQ(shown.s.row(3), padded("COPY made 4 copies."));
+  for (int row = 6; row <= 9; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(shown.s.text(row + 5, 3, 11), "     20.00 ");
+  }
+
+  LoadSheet done;
+  done.run({"/", "C"}, "A5", "a6..a9");
+  done.s.keys({"x"});
+  done.s.run();
+  EXPECT_EQ(done.s.text(3, 1, 20), std::string(20, ' ')) << "the message goes with its key";
+  EXPECT_EQ(done.s.text(11, 3, 11), "     20.00 ");
+}
+
 TEST(CopyFillCommand, DuplicateFillsToo) {
   LoadSheet t;
   t.run({"/", "W", "D"}, "A5", "c5..d6");

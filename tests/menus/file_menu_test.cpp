@@ -262,6 +262,32 @@ TEST_F(FileMenuTest, EraseDeletesTheNamedFileOnly) {
   EXPECT_TRUE(startsWith(s.row(1), kFileMenuLine));
 }
 
+// Erasing the sheet's own file leaves the sheet in no file: the mark and the
+// exit question say so, so that Y does not lose it without a word.
+TEST_F(FileMenuTest, ErasingTheSheetsOwnFileLeavesItUnsaved) {
+  Scenario& s = start();
+  s.type("5").keys({"Enter", "/", "F", "S"}).type("PLANT").keys({"Enter"});
+  s.run();
+  ASSERT_TRUE(dir.exists("PLANT.TG1"));
+  ASSERT_FALSE(s.program.keeper.unsaved());
+  s.keys({"/", "F", "E", "Enter"}).type("PLANT.TG1").keys({"Enter", "Esc", "Esc", "Shift-F10"});
+  s.run();
+  EXPECT_FALSE(dir.exists("PLANT.TG1"));
+  EXPECT_TRUE(s.program.keeper.unsaved());
+  EXPECT_NE(s.row(3).find("Changes not saved to PLANT.TG1"), std::string::npos) << s.row(3);
+}
+
+// Erasing another file leaves the sheet as saved as it was.
+TEST_F(FileMenuTest, ErasingAnotherFileLeavesTheSheetSaved) {
+  dir.write("OTHER.TG1", "x");
+  Scenario& s = start();
+  s.type("5").keys({"Enter", "/", "F", "S"}).type("PLANT").keys({"Enter"});
+  s.keys({"/", "F", "E", "Enter"}).type("OTHER.TG1").keys({"Enter", "Esc", "Esc"});
+  s.run();
+  EXPECT_FALSE(dir.exists("OTHER.TG1"));
+  EXPECT_FALSE(s.program.keeper.unsaved());
+}
+
 TEST_F(FileMenuTest, EraseDeletesInTheListedDirectory) {
   Scenario& s = start();
   dir.write("a/DROP.TG1", "");
@@ -532,6 +558,17 @@ TEST_F(FileMenuTest, AWriteProtectedOrFullDiskKeepsTheOldFile) {
   }
 }
 
+// A file the program may not read: no access, not a write-protected disk.
+TEST_F(FileMenuTest, AFileThatMayNotBeReadIsNoAccess) {
+  dir.write("LOCKED.TG1", "the file");
+  Scenario& s = start();
+  s.program.files.currentDrive = "C:\\";
+  withFaults().failOn(FileOp::Open, 1, EACCES, true);
+  s.keys({"/", "F", "R", "Enter"}).type("LOCKED.TG1").keys({"Enter"});
+  s.run();
+  EXPECT_EQ(s.row(3), (" DISK C:\\ PATH/FILE ERROR" + kPressAnyKey + kBlankLine).substr(0, 80));
+}
+
 // A run that ends on a message leaves the command unfinished, so each
 // stage starts a program of its own.
 TEST_F(FileMenuTest, DriveTakesALetterAndRefusesOneWithoutADirectory) {
@@ -669,6 +706,17 @@ TEST_F(FileMenuTest, ADamagedFileKeepsWhatWasReadAndSaysSo) {
   s.run();
   EXPECT_TRUE(startsWith(s.row(3), " DISK  ERROR" + kPressAnyKey));
   EXPECT_EQ(s.sheet().text(1, 1), "read");
+}
+
+// The failed read leaves the File menu over an empty sheet; leaving the
+// menus must show the cursor cell as it is now, not the text it had.
+TEST_F(FileMenuTest, AFailedRetrieveLeavesNoOldTextAtTheCursor) {
+  dir.write("BAD.TG1", "just some notes\r\n");
+  Scenario& s = start();
+  s.type("hello").keys({"Enter", "/", "F", "R", "Enter"}).type("BAD.TG1").keys({"Enter", "Enter", "Esc", "Esc"});
+  s.run();
+  EXPECT_EQ(s.sheet().text(0, 0), kBlankCellText);
+  EXPECT_EQ(s.text(5, 3, 11), std::string(11, ' '));
 }
 
 // ---- The settings saved with a sheet

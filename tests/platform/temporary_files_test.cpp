@@ -248,7 +248,8 @@ TEST_F(SaveKeepsTheFileTest, AFileWithSeveralNamesIsNeverLeftWithoutAWholeCopy) 
           // of the old contents stays.
           EXPECT_EQ(now, newBytes);
         } else {
-          EXPECT_EQ(code, fileErrorCode(f.err));
+          // The open that reads the old contents says no access.
+          EXPECT_TRUE(code == fileErrorCode(f.err) || code == readErrorCode(f.err)) << code;
         }
         if (now == oldBytes || (code == 0 && others.empty())) {
           EXPECT_TRUE(others.empty() || (others.size() == 1 && dir.read(others[0]) == oldBytes));

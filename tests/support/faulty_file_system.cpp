@@ -10,8 +10,8 @@ namespace tg {
 
 namespace {
 
-[[noreturn]] void injected(int err, const char* call) {
-  throw Failure(fileErrorCode(err), std::string("injected ") + call + ": " + std::strerror(err));
+[[noreturn]] void injected(int err, const char* call, int (*codeOf)(int) = fileErrorCode) {
+  throw Failure(codeOf(err), std::string("injected ") + call + ": " + std::strerror(err));
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ int FaultyFileSystem::due(FileOp op) {
 }
 
 int FaultyFileSystem::openRead(const std::string& path) {
-  if (int err = due(FileOp::Open)) injected(err, "open");
+  if (int err = due(FileOp::Open)) injected(err, "open", readErrorCode);
   return inner_->openRead(path);
 }
 

@@ -89,6 +89,11 @@ ProgramInTerminal::ProgramInTerminal(const std::vector<std::string>& args, const
       ::setenv("LANG", "C.UTF-8", 1);
       ::unsetenv("LC_ALL");
       if (::chdir(directory.c_str()) != 0) ::_exit(126);
+      // Recovery files go beside the run, never to the user's state
+      // directory, whose own left-behind sheet would be offered here.
+      char here[4096];
+      if (!::getcwd(here, sizeof here)) ::_exit(126);
+      ::setenv("XDG_STATE_HOME", (std::string(here) + "/state").c_str(), 1);
       execProgram(args);
     }
     ::setpgid(program, program);
