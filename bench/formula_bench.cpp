@@ -64,7 +64,9 @@ BENCHMARK(BM_RecalculateFullSheetNatural)->Unit(benchmark::kMillisecond);
 
 // The same chain run against the sweep: every cell reads the one swept
 // after it, so one F9 leaves every formula but the last unsettled, and the
-// check looks for a circle behind each of them.
+// check looks for a circle behind each of them. Each F9 carries the values
+// one cell further, so the chain settles after 1900 of them: the run stops
+// well before.
 void BM_RecalculateFullSheetAgainstTheSweep(benchmark::State& state) {
   HeadlessPlatform platform;
   Program p(platform);
@@ -84,7 +86,7 @@ void BM_RecalculateFullSheetAgainstTheSweep(benchmark::State& state) {
   }
   if (p.sheet.recalcStatus != RecalcStatus::Needed) state.SkipWithError("the chain settled");
 }
-BENCHMARK(BM_RecalculateFullSheetAgainstTheSweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalculateFullSheetAgainstTheSweep)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 void BM_EvaluateTypicalFormula(benchmark::State& state) {
   HeadlessPlatform platform;

@@ -1,8 +1,13 @@
-// What the real terminal receives: the thermogrid binary (found beside this
-// benchmark, or named by TG_THERMOGRID) runs on an 80 x 25 pseudo-terminal
-// as TERM=xterm-256color, and every byte it writes is counted. Targets: one
-// cursor move under 200 bytes, a full repaint under 8 KB, start-up to the
-// banner under 20 ms.
+// What the real terminal receives and what it costs: the thermogrid binary
+// (found beside this benchmark, or named by TG_THERMOGRID) runs on an
+// 80 x 25 pseudo-terminal as TERM=xterm-256color; every byte it writes is
+// counted, and the processor time it takes for a key is read from the
+// kernel's account of the process. Targets: one cursor move under 200 bytes
+// (120 bytes and 0.1 ms on a full sheet), a full repaint under 8 KB,
+// start-up to the banner under 20 ms; F9 of the 1900 chained formulas of
+// bench/batch_vs_sc.sh at most the time sc takes for its recalculation key
+// on the same sheet in the same harness (sc from Debian's package; skipped
+// when it is not installed).
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
@@ -10,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -18,7 +24,9 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "bench_sheets.h"
 #include "files/native_file.h"
 
 namespace {
@@ -35,24 +43,32 @@ std::string thermogridPath() {
   return dir.substr(0, dir.rfind('/') + 1) + "thermogrid";
 }
 
-// One run of the program on a pseudo-terminal of its own.
+// One run of a program on a pseudo-terminal of its own.
 class PtyRun {
  public:
-  // Runs the program in `directory` (the current one if empty) with `file`
+  // Runs thermogrid in `directory` (the current one if empty) with `file`
   // as its argument (none if empty).
-  explicit PtyRun(const std::string& directory = "", const std::string& file = "") {
-    std::string path = thermogridPath();
+  explicit PtyRun(const std::string& directory = "", const std::string& file = "")
+      : PtyRun(file.empty() ? std::vector<std::string>{thermogridPath()}
+                            : std::vector<std::string>{thermogridPath(), file},
+               directory) {}
+  // Runs `command` (looked up on the PATH) in `directory`, with a state
+  // directory of its own: the recovery file a run leaves when it is ended
+  // neither reaches the user's nor asks the next run to recover.
+  PtyRun(const std::vector<std::string>& command, const std::string& directory) {
+    char state[] = "/tmp/tg-bench-state.XXXXXX";
+    if (mkdtemp(state)) state_ = state;
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
     winsize size{25, 80, 0, 0};
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
       setenv("TERM", "xterm-256color", 1);
       setenv("LANG", "C.UTF-8", 1);
+      if (!state_.empty()) setenv("XDG_STATE_HOME", state_.c_str(), 1);
       if (!directory.empty() && chdir(directory.c_str()) != 0) _exit(127);
-      if (file.empty()) {
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-      } else {
-        execl(path.c_str(), path.c_str(), file.c_str(), static_cast<char*>(nullptr));
-      }
+      execvp(argv[0], argv.data());
       _exit(127);
     }
   }
@@ -63,6 +79,8 @@ class PtyRun {
       while (waitpid(pid_, nullptr, WNOHANG) == 0) readFor(milliseconds(20));
     }
     if (master_ >= 0) close(master_);
+    std::error_code ignored;
+    if (!state_.empty()) std::filesystem::remove_all(state_, ignored);
   }
   PtyRun(const PtyRun&) = delete;
   PtyRun& operator=(const PtyRun&) = delete;
@@ -92,6 +110,15 @@ class PtyRun {
     if (write(master_, bytes.data(), bytes.size()) < 0) std::abort();
   }
 
+  // The processor time the program has taken so far, in nanoseconds (the
+  // scheduler's own account of it: user and system time alike).
+  double cpuNanoseconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/schedstat");
+    double ns = 0;
+    stat >> ns;
+    return ns;
+  }
+
   void resize(unsigned short rows, unsigned short cols) {
     winsize size{rows, cols, 0, 0};
     ioctl(master_, TIOCSWINSZ, &size);
@@ -110,6 +137,7 @@ class PtyRun {
 
   int master_ = -1;
   pid_t pid_ = -1;
+  std::string state_;
   std::string output_;
 };
 
@@ -224,5 +252,111 @@ void BM_FullSheetRedrawBytes(benchmark::State& state) {
   state.counters["banner_to_full_sheet_bytes"] = static_cast<double>(total) / static_cast<double>(runs);
 }
 BENCHMARK(BM_FullSheetRedrawBytes)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// ---- What one key costs on the chained sheet of bench/batch_vs_sc.sh
+
+// The processor time and the bytes of each key press; reported as medians,
+// which leave out the presses that shared their time with the clock's tick.
+class KeyCosts {
+ public:
+  void press(PtyRun& run, std::string_view key) {
+    const double before = run.cpuNanoseconds();
+    run.send(key);
+    const std::size_t bytes = run.readUntilQuiet(kQuiet);
+    cpu_.push_back(run.cpuNanoseconds() - before);
+    bytes_.push_back(static_cast<double>(bytes));
+  }
+  double cpuMicroseconds() const { return median(cpu_) / 1000; }
+  double bytes() const { return median(bytes_); }
+  void report(benchmark::State& state) const {
+    state.counters["cpu_us_per_key"] = cpuMicroseconds();
+    state.counters["bytes_per_key"] = bytes();
+    state.counters["mean_bytes_per_key"] = mean(bytes_);
+  }
+
+ private:
+  static double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  }
+  static double mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+  }
+  std::vector<double> cpu_, bytes_;
+};
+
+constexpr std::string_view kF9 = "\x1b[20~";
+
+// Thermogrid on ARITH.TG1 past the banner, the sheet recalculated once (its
+// file holds "  no calc " in every cell) so that every cell shows a number.
+bool reachChainedSheet(PtyRun& run, benchmark::State& state) {
+  if (!reachSheet(run, state)) return false;
+  run.send(kF9);
+  run.readUntilQuiet(kQuiet);
+  if (run.output().find("no calc") == std::string::npos) {
+    state.SkipWithError("the chained sheet did not load");
+    return false;
+  }
+  return true;
+}
+
+bool haveSheets(benchmark::State& state) {
+  if (tg::bench::BenchSheets::directory().empty()) {
+    state.SkipWithError("the sheets of bench/batch_vs_sc.sh could not be made (python3?)");
+    return false;
+  }
+  return true;
+}
+
+// sc on arith.sc, the same sheet in its own format, its screen drawn.
+bool reachScSheet(PtyRun& run, benchmark::State& state) {
+  if (std::system("command -v sc >/dev/null 2>&1") != 0) {
+    state.SkipWithError("sc is not installed (bench/batch_vs_sc.sh installs it)");
+    return false;
+  }
+  if (!run.started() || !run.readUntil("for help", milliseconds(3000))) {
+    state.SkipWithError("sc did not show the sheet");
+    return false;
+  }
+  run.readUntilQuiet(kQuiet);
+  return true;
+}
+
+// F9 on the 1900 chained formulas against sc's recalculation key ("@") on
+// the same sheet, the two programs running side by side and pressed in
+// turn, so that both meet the same load on the machine.
+void BM_F9BesideSc(benchmark::State& state) {
+  if (!haveSheets(state)) return;
+  const std::string& directory = tg::bench::BenchSheets::directory();
+  PtyRun thermogrid(directory, "ARITH.TG1");
+  PtyRun sc(std::vector<std::string>{"sc", "arith.sc"}, directory);
+  if (!reachChainedSheet(thermogrid, state) || !reachScSheet(sc, state)) return;
+  KeyCosts f9, at;
+  for (auto _ : state) {
+    f9.press(thermogrid, kF9);
+    at.press(sc, "@");
+  }
+  const double ours = f9.cpuMicroseconds(), theirs = at.cpuMicroseconds();
+  state.counters["f9_cpu_us"] = ours;
+  state.counters["sc_cpu_us"] = theirs;
+  state.counters["f9_over_sc"] = theirs > 0 ? ours / theirs : 0;
+  state.counters["f9_bytes"] = f9.bytes();
+}
+BENCHMARK(BM_F9BesideSc)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// Right and Left in turn on the sheet whose every cell shows a number.
+void BM_CursorMoveOnChainedSheet(benchmark::State& state) {
+  if (!haveSheets(state)) return;
+  PtyRun run(tg::bench::BenchSheets::directory(), "ARITH.TG1");
+  if (!reachChainedSheet(run, state)) return;
+  KeyCosts costs;
+  int moves = 0;
+  for (auto _ : state) costs.press(run, moves++ % 2 == 0 ? kRight : kLeft);
+  costs.report(state);
+}
+BENCHMARK(BM_CursorMoveOnChainedSheet)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

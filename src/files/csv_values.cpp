@@ -47,7 +47,9 @@ std::string fullDecimal(double value) {
 }
 
 std::string csvValue(const std::string& text, float attr) {
-  if (attrFormat(attr) == kFormatHide) return {};
+  // Most cells of a range are empty: blanks read as no number and show as
+  // nothing.
+  if (attrFormat(attr) == kFormatHide || text.find_first_not_of(' ') == std::string::npos) return {};
   if (readsAsNumber(text)) {
     const double value = textValue(text);
     // Past even double precision (1E400) a number shows as typed.

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "formula/compiled_run.h"
 #include "formula/evaluator.h"
 #include "formula/expression_walk.h"
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
+#include "formula/sweep_reads.h"
 #include "sheet/number_text.h"
 
 namespace tg {
@@ -73,14 +75,29 @@ void computeFormula(FormulaEngine& e) {
   }
 }
 
-}  // namespace
+// The value as the cell's text, and the colours its @COLORs gave. A cell
+// that already shows this very result keeps its text.
+EvaluationOutcome storeValue(FormulaEngine& e, float value) {
+  FormulaState& f = e.formula;
+  f.operandSlots[1] = value;
+  if (!f.cache.showsResult(e.sheet, f.evalRow, f.evalCol, value)) {
+    std::string& cellText = e.sheet.text(f.evalRow, f.evalCol);
+    FormulaCellText text = formulaCellText(value);
+    cellText = std::move(text.text);
+    f.cache.resultWritten(f.evalRow, f.evalCol, cellText, text.value, value);
+  }
+  applyPendingColours(e);
+  return EvaluationOutcome::Stored;
+}
 
-EvaluationOutcome evaluateCell(FormulaEngine& e) {
+// The walk over the text, and its outcome in the cell.
+EvaluationOutcome evaluateByText(FormulaEngine& e) {
   FormulaState& f = e.formula;
   Sheet& s = e.sheet;
   f.operandSlots.fill(0);
   f.formulaError = {};
   f.pendingColours.clear();
+  f.cellsRead.clear();
   const std::string& formula = s.formula(f.evalRow, f.evalCol);
   f.workFormula.clear();
   if (takesLeadingZero(formula)) f.workFormula.push_back('0');
@@ -94,12 +111,8 @@ EvaluationOutcome evaluateCell(FormulaEngine& e) {
 
   computeFormula(e);
 
+  if (!f.formulaError) return storeValue(e, f.operandSlots[1]);
   std::string& cellText = s.text(f.evalRow, f.evalCol);
-  if (!f.formulaError) {
-    cellText = padCellText(numberText(f.operandSlots[1]));
-    applyPendingColours(e);
-    return EvaluationOutcome::Stored;
-  }
   // A failed formula never shows a value that looks current: on its own it
   // shows "  no calc ", in a sweep "ERROR" when the error was reported and
   // "  no calc " otherwise.
@@ -111,6 +124,33 @@ EvaluationOutcome evaluateCell(FormulaEngine& e) {
   }
   return f.formulaError.is(FormulaErrorReason::EmptyCell) ? EvaluationOutcome::EmptyCell
                                                            : EvaluationOutcome::Failed;
+}
+
+}  // namespace
+
+EvaluationOutcome evaluateCell(FormulaEngine& e) {
+  FormulaState& f = e.formula;
+  f.pendingColours.clear();
+  f.cellsRead.clear();
+  float value = 0;
+  CompiledFormula compiled;
+  EvaluationOutcome outcome;
+  if (f.cache.compiledOf(e.sheet, f.evalRow, f.evalCol, compiled) && runCompiled(e, compiled, value)) {
+    f.formulaError = {};
+    f.callPos = 0;
+    f.errorReported = false;
+    outcome = storeValue(e, value);
+  } else {
+    outcome = evaluateByText(e);
+  }
+  tellCellsRead(e);
+  return outcome;
+}
+
+EvaluationOutcome evaluateCellByText(FormulaEngine& e) {
+  const EvaluationOutcome outcome = evaluateByText(e);
+  tellCellsRead(e);
+  return outcome;
 }
 
 EvaluationOutcome evaluateCellAt(FormulaEngine& e, int row, int col, EvaluationMode mode) {

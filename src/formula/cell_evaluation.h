@@ -25,6 +25,12 @@ enum class EvaluationOutcome {
 // after a reported error and "  no calc " after any other.
 EvaluationOutcome evaluateCell(FormulaEngine& e);
 
+// evaluateCell by the walk over the formula's text alone, never its
+// compiled form. The text is the truth: the compiled form must give the
+// same cell, the same reports and the same effects, bit for bit, which the
+// formula fuzz target and the tests check by evaluating both ways.
+EvaluationOutcome evaluateCellByText(FormulaEngine& e);
+
 // evaluateCell of (row, col) in `mode`, which it sets first.
 EvaluationOutcome evaluateCellAt(FormulaEngine& e, int row, int col, EvaluationMode mode);
 

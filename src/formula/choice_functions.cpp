@@ -5,6 +5,7 @@
 
 #include "formula/arguments.h"
 #include "formula/formula_errors.h"
+#include "formula/formula_values.h"
 #include "formula/function_handlers.h"
 #include "sheet/round_half_even.h"
 
@@ -26,15 +27,22 @@ constexpr std::array<Comparison, 6> kComparisons = {{
     {"LESS THANGREATER THAN", [](float x, float y) { return x != y; }},
 }};
 
-const Comparison* findComparison(const std::string& text) {
-  for (const Comparison& c : kComparisons)
-    if (c.text == text) return &c;
-  return nullptr;
-}
-
 float slotValue(const FormulaEngine& e, int k) { return e.formula.operandSlots[static_cast<std::size_t>(k)]; }
 
 }  // namespace
+
+int comparisonIndex(std::string_view text) {
+  for (std::size_t i = 0; i < kComparisons.size(); ++i)
+    if (kComparisons[i].text == text) return static_cast<int>(i);
+  return -1;
+}
+
+bool comparisonHolds(int index, float x, float y) { return kComparisons[static_cast<std::size_t>(index)].holds(x, y); }
+
+int chosenArgument(float k, int values) {
+  const double chosen = roundHalfEven(k);
+  return chosen < 1 || chosen > values ? 0 : static_cast<int>(chosen);
+}
 
 void ifFunction(FormulaEngine& e, const FunctionEntry& entry) {
   FormulaState& f = e.formula;
@@ -46,8 +54,8 @@ void ifFunction(FormulaEngine& e, const FunctionEntry& entry) {
     reportFormulaError(e);
     return;
   }
-  const Comparison* comparison = findComparison(comparisonText);
-  if (!comparison) {
+  const int comparison = comparisonIndex(comparisonText);
+  if (comparison < 0) {
     reportFormulaError(e, FormulaErrorReason::ComparisonNotRecognised);
     return;
   }
@@ -55,7 +63,7 @@ void ifFunction(FormulaEngine& e, const FunctionEntry& entry) {
     reportFormulaError(e, FormulaErrorReason::WrongArgumentCount);
     return;
   }
-  const bool holds = comparison->holds(slotValue(e, first), slotValue(e, first + 1));
+  const bool holds = comparisonHolds(comparison, slotValue(e, first), slotValue(e, first + 1));
   storeCallValue(e, first, slotValue(e, holds ? first + 2 : first + 3));
 }
 
@@ -63,13 +71,12 @@ void chooseFunction(FormulaEngine& e, const FunctionEntry& entry) {
   FormulaState& f = e.formula;
   const int first = f.nextSlot;
   if (readArguments(e, openPosition(e, entry)) != ArgumentsRead::kClosed) return;
-  const int values = f.nextSlot - first - 1;
-  const double k = roundHalfEven(slotValue(e, first));
-  if (k < 1 || k > values) {
+  const int chosen = chosenArgument(slotValue(e, first), f.nextSlot - first - 1);
+  if (chosen == 0) {
     reportFormulaError(e, FormulaErrorReason::WrongArgumentCount);
     return;
   }
-  storeCallValue(e, first, slotValue(e, first + static_cast<int>(k)));
+  storeCallValue(e, first, slotValue(e, first + chosen));
 }
 
 }  // namespace tg

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "formula/fault_check.h"
 #include "formula/formula_grammar.h"
@@ -16,11 +17,14 @@ using R = EvaluatorResult;
 
 constexpr int kMaxTokens = 80;
 
-// Operator codes are the places in this table; a sign gets a code of its
-// own, since it takes one operand where the others take two.
+// Operator codes are the places in this table (reduction_step.h); a sign
+// gets a code of its own, since it takes one operand where the others take
+// two.
 constexpr std::string_view kOperators = "+-*/()^";
-constexpr std::int16_t kPlus = 1, kMinus = 2, kTimes = 3, kDivide = 4, kOpen = 5, kClose = 6, kPower = 7;
-constexpr std::int16_t kPlusSign = 8, kMinusSign = 9;
+using namespace operator_code;
+static_assert(kOperators[kPlus - 1] == '+' && kOperators[kMinus - 1] == '-' && kOperators[kTimes - 1] == '*' &&
+              kOperators[kDivide - 1] == '/' && kOperators[kOpen - 1] == '(' && kOperators[kClose - 1] == ')' &&
+              kOperators[kPower - 1] == '^');
 
 bool isSign(int code) { return code == kPlusSign || code == kMinusSign; }
 bool isBinary(int code) { return code != kOpen && code != kClose && !isSign(code); }
@@ -142,31 +146,37 @@ R checkAlternation(const TokenList& t) {
 
 float& slotAt(std::span<float> slots, int k) { return slots[static_cast<std::size_t>(k)]; }
 
-// slot[left] op slot[right], or the division-by-zero result.
-R combine(std::span<float> slots, int left, int op, int right) {
-  const double a = slotAt(slots, left), b = slotAt(slots, right);
-  double result = 0;
-  switch (op) {
-    case kPlus:
-      result = a + b;
-      break;
-    case kMinus:
-      result = a - b;
-      break;
-    case kTimes:
-      result = a * b;
-      break;
-    case kDivide:
-      if (b == 0) return R::kDivisionByZero;
-      result = a / b;
-      break;
-    default:
-      result = std::pow(a, b);
+R resultOf(StepOutcome outcome) {
+  switch (outcome) {
+    case StepOutcome::kDone:
+      return R::kEvaluated;
+    case StepOutcome::kDivisionByZero:
+      return R::kDivisionByZero;
+    case StepOutcome::kFault:
       break;
   }
-  slotAt(slots, left) = checkedSingle(result);
-  return R::kEvaluated;
+  return R::kRunTimeFault;
 }
+
+// The arithmetic of a reduction done on the slots at once.
+struct SlotArithmetic {
+  std::span<float> slots;
+  R combine(int left, int op, int right) {
+    return resultOf(combineSingles(slotAt(slots, left), op, slotAt(slots, right), slotAt(slots, left)));
+  }
+  R sign(int slot, int code) { return combine(slot, code, slot); }
+};
+
+// The arithmetic of a reduction written down, step by step, to be done
+// later on other values (applyStep).
+struct RecordedArithmetic {
+  std::vector<ReductionStep>& steps;
+  R combine(int left, int op, int right) {
+    steps.push_back({static_cast<std::int8_t>(op), static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(right)});
+    return R::kEvaluated;
+  }
+  R sign(int slot, int code) { return combine(slot, code, slot); }
+};
 
 // The segment being reduced: tokens start..end, a group when a "(" and ")"
 // stand around it.
@@ -202,18 +212,19 @@ enum class Step { kNone, kReduced, kFailed };
 // The power level, with the signs: a sign is applied once the operand after
 // it is no longer the left operand of a "^", and a "^" waits while its
 // right operand is a sign, so 2^-3^2 is 2^(-(3^2)) and -3^2 is -(3^2).
-Step reducePower(std::span<float> slots, TokenList& t, Segment& s, int i, R& result) {
+template <typename Arithmetic>
+Step reducePower(Arithmetic& a, TokenList& t, Segment& s, int i, R& result) {
   const int tok = t.token[i];
   if (isSign(tok)) {
     if (!t.isOperand(i + 1) || (i + 1 < s.end && t.token[i + 2] == kPower)) return Step::kNone;
-    float& v = slotAt(slots, t.slotOf(i + 1));
-    v = checkedSingle(tok == kMinusSign ? 0.0 - v : 0.0 + v);  // as 0-x and 0+x
+    result = a.sign(t.slotOf(i + 1), tok);
+    if (result != R::kEvaluated) return Step::kFailed;
     t.erase(i, 1);
     s.end -= 1;
     return Step::kReduced;
   }
   if (tok != kPower || isSign(t.token[i + 1])) return Step::kNone;
-  result = combine(slots, t.slotOf(i - 1), tok, t.slotOf(i + 1));
+  result = a.combine(t.slotOf(i - 1), tok, t.slotOf(i + 1));
   if (result != R::kEvaluated) return Step::kFailed;
   t.erase(i, 2);
   s.end -= 2;
@@ -224,10 +235,11 @@ bool inPass(int pass, int code) {
   return pass == 1 ? (code == kTimes || code == kDivide) : (code == kPlus || code == kMinus);
 }
 
-Step reduceAt(std::span<float> slots, TokenList& t, Segment& s, int pass, int i, R& result) {
-  if (pass == 0) return reducePower(slots, t, s, i, result);
+template <typename Arithmetic>
+Step reduceAt(Arithmetic& a, TokenList& t, Segment& s, int pass, int i, R& result) {
+  if (pass == 0) return reducePower(a, t, s, i, result);
   if (!inPass(pass, t.token[i])) return Step::kNone;
-  result = combine(slots, t.slotOf(i - 1), t.token[i], t.slotOf(i + 1));
+  result = a.combine(t.slotOf(i - 1), t.token[i], t.slotOf(i + 1));
   if (result != R::kEvaluated) return Step::kFailed;
   t.erase(i, 2);
   s.end -= 2;
@@ -241,7 +253,8 @@ int passStart(const TokenList& t, const Segment& s) {
   return s.start <= s.end && t.isOperand(s.start) ? s.start + 1 : s.start;
 }
 
-R reduce(std::span<float> slots, TokenList& t) {
+template <typename Arithmetic>
+R reduce(Arithmetic& a, TokenList& t) {
   for (;;) {
     Segment s = innermostSegment(t);
     if (dropGroupWhenDone(t, s)) continue;
@@ -250,7 +263,7 @@ R reduce(std::span<float> slots, TokenList& t) {
       int i = passStart(t, s);
       while (i <= s.end) {
         R result = R::kEvaluated;
-        const Step step = reduceAt(slots, t, s, pass, i, result);
+        const Step step = reduceAt(a, t, s, pass, i, result);
         if (step == Step::kFailed) return result;
         if (step == Step::kNone) {
           ++i;
@@ -269,19 +282,31 @@ R reduce(std::span<float> slots, TokenList& t) {
   }
 }
 
+// The text cut into tokens and checked: every refusal that does not depend
+// on the operands' values.
+R prepare(std::string_view text, int filledSlots, std::size_t slotCount, TokenList& t) {
+  if (R result = cutIntoTokens(text, t); result != R::kEvaluated) return result;
+  if (R result = checkGroups(t); result != R::kEvaluated) return result;
+  if (R result = checkAlternation(t); result != R::kEvaluated) return result;
+  if (t.operands != filledSlots || t.operands >= static_cast<int>(slotCount)) return R::kOperandCountDiffers;
+  return R::kEvaluated;
+}
+
 }  // namespace
 
 EvaluatorResult evaluateExpression(std::span<float> slots, std::string_view text, int filledSlots) {
   TokenList t;
-  if (R result = cutIntoTokens(text, t); result != R::kEvaluated) return result;
-  if (R result = checkGroups(t); result != R::kEvaluated) return result;
-  if (R result = checkAlternation(t); result != R::kEvaluated) return result;
-  if (t.operands != filledSlots || t.operands >= static_cast<int>(slots.size())) return R::kOperandCountDiffers;
-  try {
-    return reduce(slots, t);
-  } catch (const EvaluationFault&) {
-    return R::kRunTimeFault;
-  }
+  if (R result = prepare(text, filledSlots, slots.size(), t); result != R::kEvaluated) return result;
+  SlotArithmetic arithmetic{slots};
+  return reduce(arithmetic, t);
+}
+
+EvaluatorResult recordReduction(std::string_view text, int filledSlots, std::size_t slotCount,
+                                std::vector<ReductionStep>& steps) {
+  TokenList t;
+  if (R result = prepare(text, filledSlots, slotCount, t); result != R::kEvaluated) return result;
+  RecordedArithmetic arithmetic{steps};
+  return reduce(arithmetic, t);
 }
 
 }  // namespace tg

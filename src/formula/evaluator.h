@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "formula/formula_state.h"
+#include "formula/reduction_step.h"
 
 namespace tg {
 
@@ -46,5 +48,15 @@ enum class EvaluatorResult : std::int16_t {
 // nothing. Every refusal and fault is a result; the evaluator throws
 // nothing.
 EvaluatorResult evaluateExpression(std::span<float> slots, std::string_view text, int filledSlots);
+
+// What evaluateExpression would do with `text`, written down instead of
+// done: its refusals of the text itself (everything but division by zero
+// and run-time faults, which depend on the values), or its steps in order,
+// appended to `steps`. `slotCount` is the size of the slot span it would be
+// given. The compiled formulas (compiled_formula.h) keep the steps.
+EvaluatorResult recordReduction(std::string_view text, int filledSlots, std::size_t slotCount,
+                                std::vector<ReductionStep>& steps);
+// A recorded step is done again with applyStep (reduction_step.h), the
+// evaluator's own arithmetic.
 
 }  // namespace tg

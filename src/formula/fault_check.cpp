@@ -8,9 +8,8 @@
 namespace tg {
 
 float checkedSingle(double value) {
-  if (!std::isfinite(value)) throw EvaluationFault("not a finite number");
-  const float single = static_cast<float>(value);
-  if (!std::isfinite(single)) throw EvaluationFault("overflow");
+  float single = 0;
+  if (!roundedToSingle(value, single)) throw EvaluationFault(std::isfinite(value) ? "overflow" : "not a finite number");
   return single;
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "formula/formula_state.h"
+#include "numeric/single_precision.h"
 
 namespace tg {
 
@@ -27,6 +28,9 @@ class FormulaTooLong : public EvaluationFault {
 // A result rounded to single precision; NaN, infinity and overflow of the
 // single range are faults.
 float checkedSingle(double value);
+// The same check without the throw is roundedToSingle
+// (numeric/single_precision.h), for the compiled formulas' run, which
+// gives up rather than fault.
 
 // A rounded row or column number as a 16-bit whole number; overflow is a fault.
 std::int16_t checkedInt16(double wholeNumber);

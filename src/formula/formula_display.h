@@ -33,8 +33,12 @@ class FormulaDisplay {
 
   // F9: asked before each cell; true stops the recalculation (Esc).
   virtual bool stopRequested() = 0;
-  // F9: the cell about to be visited, "A12 : +A10*2" on row 3.
+  // F9: the cell about to be visited, "A12 : +A10*2" on row 3. The terminal
+  // shows it about once a millisecond (the cell reached then), and always
+  // before anything else is shown on row 3 and when the sweeps end.
   virtual void progress(int row, int col, const std::string& formula) = 0;
+  // F9: the sweeps have ended, finished or stopped.
+  virtual void recalculationEnded() {}
   // F9: a turbine call of the cell being swept gave its value where its
   // method has no figures. The value stands; after F9 row 3 names the first
   // such call and how many more there were, and the batch run gives a

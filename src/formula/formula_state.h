@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "formula/formula_cache.h"
 #include "formula/formula_errors.h"
+#include "sheet/cell_names.h"
 
 namespace tg {
 
@@ -58,9 +60,13 @@ struct FormulaState {
   std::vector<CallMark> callMarks;
   EvaluationMode evalMode = EvaluationMode::SingleCell;
   bool iterateAgain = false;  // an @ITER of this sweep has not converged
-  // During a sweep, told of every cell a formula fetches (sweep_reads.h).
+  // During a sweep, told of every cell a formula fetches (sweep_reads.h),
+  // once the evaluation ends: the cells it fetched so far wait here.
   SweepReads* sweepReads = nullptr;
+  std::vector<CellRef> cellsRead;
   std::vector<PendingColour> pendingColours;
+  // Each cell's value and compiled formula (formula_cache.h).
+  FormulaCache cache;
 };
 
 }  // namespace tg

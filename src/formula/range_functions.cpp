@@ -6,11 +6,11 @@
 #include "formula/arguments.h"
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
+#include "formula/formula_values.h"
 #include "formula/function_handlers.h"
 #include "formula/references.h"
 #include "formula/sweep_reads.h"
 #include "numeric/single_precision.h"
-#include "sheet/text_value.h"
 
 namespace tg {
 
@@ -28,10 +28,10 @@ struct RangeTotals {
 };
 
 // The cell's number as its text reads, before rounding to single precision.
-double cellNumber(const FormulaEngine& e, int row, int col) {
+double cellNumber(FormulaEngine& e, int row, int col) {
   checkCellIndex(row, col);
   noteCellRead(e, row, col);
-  return textValue(e.sheet.cellText[row][col]);
+  return e.formula.cache.valueOf(e.sheet, row, col).number;
 }
 
 // A cell counts when its value is not 0; a 0 only when typed bare, every
@@ -43,11 +43,10 @@ bool counted(const std::string& text, double value) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
-RangeTotals visitRange(const FormulaEngine& e) {
-  const FormulaState& f = e.formula;
+RangeTotals visitRange(FormulaEngine& e, CellBlock b) {
   RangeTotals t;
-  for (int c = f.refCol; c <= f.rangeLastCol; ++c) {
-    for (int r = f.refRow; r <= f.rangeLastRow; ++r) {
+  for (int c = b.firstCol; c <= b.lastCol; ++c) {
+    for (int r = b.firstRow; r <= b.lastRow; ++r) {
       // The sum is rounded once per cell, as the call's slot receives it;
       // the extremes are single-precision variables.
       const double number = cellNumber(e, r, c);
@@ -78,42 +77,42 @@ bool readFormulaRange(FormulaEngine& e, int openPos) {
 
 }  // namespace
 
+std::optional<double> rangeStatistic(FormulaEngine& e, RangeStatistic statistic, CellBlock block) {
+  const RangeTotals t = visitRange(e, block);
+  // A range whose first corner lies past its second visits no cell; its
+  // extremes are the first corner's value.
+  auto extreme = [&](double found) {
+    return t.anyCell ? found : checkedSingle(cellNumber(e, block.firstRow, block.firstCol));
+  };
+  switch (statistic) {
+    case RangeStatistic::Sum:
+      return t.sum;
+    case RangeStatistic::Average:
+      if (t.count <= 0) return std::nullopt;
+      return t.sum / t.count;
+    case RangeStatistic::Maximum:
+      return extreme(t.maximum);
+    case RangeStatistic::Minimum:
+      return extreme(t.minimum);
+    case RangeStatistic::Count:
+      return t.count;
+    case RangeStatistic::Length:
+      return t.length;
+  }
+  return std::nullopt;
+}
+
 void rangeFunction(FormulaEngine& e, const FunctionEntry& entry) {
   FormulaState& f = e.formula;
   const int first = f.nextSlot;
   if (!readFormulaRange(e, openPosition(e, entry))) return;  // the walk stops on the reader's error
-  const RangeTotals t = visitRange(e);
-  // A range whose first corner lies past its second visits no cell; its
-  // extremes are the first corner's value.
-  auto extreme = [&](double found) {
-    return t.anyCell ? found : checkedSingle(cellNumber(e, f.refRow, f.refCol));
-  };
-  double value = 0;
-  switch (entry.statistic) {
-    case RangeStatistic::Sum:
-      value = t.sum;
-      break;
-    case RangeStatistic::Average:
-      if (t.count <= 0) {
-        reportFormulaError(e);
-        return;
-      }
-      value = t.sum / t.count;
-      break;
-    case RangeStatistic::Maximum:
-      value = extreme(t.maximum);
-      break;
-    case RangeStatistic::Minimum:
-      value = extreme(t.minimum);
-      break;
-    case RangeStatistic::Count:
-      value = t.count;
-      break;
-    case RangeStatistic::Length:
-      value = t.length;
-      break;
+  const std::optional<double> value =
+      rangeStatistic(e, entry.statistic, {f.refRow, f.refCol, f.rangeLastRow, f.rangeLastCol});
+  if (!value) {
+    reportFormulaError(e);
+    return;
   }
-  storeCallValue(e, first, value);
+  storeCallValue(e, first, *value);
 }
 
 }  // namespace tg

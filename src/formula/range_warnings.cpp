@@ -4,7 +4,7 @@
 
 namespace tg {
 
-void RangeWarnings::forgetCell(int row, int col) {
+void RangeWarnings::forget(int row, int col) {
   std::erase_if(warnings_, [&](const RangeWarning& w) { return w.row == row && w.col == col; });
 }
 

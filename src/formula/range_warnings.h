@@ -22,7 +22,9 @@ class RangeWarnings {
  public:
   // Before a cell is evaluated, and after its evaluation failed: what it was
   // warned about before no longer holds.
-  void forgetCell(int row, int col);
+  void forgetCell(int row, int col) {
+    if (!warnings_.empty()) forget(row, col);  // asked for every cell of a sweep
+  }
   void add(RangeWarning warning);
   void clear() { warnings_.clear(); }
 
@@ -31,6 +33,7 @@ class RangeWarnings {
   bool empty() const { return warnings_.empty(); }
 
  private:
+  void forget(int row, int col);
   std::vector<RangeWarning> warnings_;
 };
 

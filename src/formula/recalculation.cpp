@@ -120,6 +120,7 @@ RecalcResult recalculateSheet(FormulaEngine& e, RecalcOrder order, int passLimit
     result.cycleIsSelfReference = natural.cycleIsSelfReference;
   }
   sweepUntilDone(e, order, cells, passLimit, again, result);
+  e.display.recalculationEnded();
   // RECALC goes unless another sweep would change values; a stop clears it
   // too.
   e.sheet.recalcStatus = result.settled() ? RecalcStatus::Done : RecalcStatus::Needed;

@@ -7,6 +7,7 @@
 #include "formula/arguments.h"
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
+#include "formula/formula_values.h"
 #include "formula/function_handlers.h"
 #include "formula/references.h"
 #include "sheet/round_half_even.h"
@@ -17,6 +18,22 @@ namespace {
 constexpr int kHighestColour = 31;  // 16 colours, and 16 more blinking
 constexpr double kLowestTone = 37, kHighestTone = 32767, kLongestTone = 65535;
 }  // namespace
+
+bool isColourNumber(int colour) { return colour >= 0 && colour <= kHighestColour; }
+
+std::optional<Tone> toneOf(float frequency, float ticks) {
+  const double hertz = roundHalfEven(frequency);
+  const double duration = roundHalfEven(ticks);
+  if (!(hertz >= kLowestTone && hertz <= kHighestTone && duration >= 0 && duration <= kLongestTone))
+    return std::nullopt;
+  return Tone{static_cast<int>(hertz), static_cast<int>(duration)};
+}
+
+std::optional<bool> iterationConverged(float newValue, float oldValue, float tolerance) {
+  float difference = 0;
+  if (!roundedToSingle(double(newValue) - oldValue, difference)) return std::nullopt;
+  return std::fabs(difference) < tolerance;
+}
 
 // @COLOR(A1,14), @COLOR(A1..14), @COLOR(A1,B14): the first corner is the
 // cell, the second corner's row number the colour.
@@ -31,7 +48,7 @@ void colourFunction(FormulaEngine& e, const FunctionEntry& entry) {
   }
   checkCellIndex(f.refRow, f.refCol);
   const int colour = f.rangeLastRow;
-  if (colour < 0 || colour > kHighestColour) {
+  if (!isColourNumber(colour)) {
     reportFormulaError(e, FormulaErrorReason::IncorrectValues);
     return;
   }
@@ -44,11 +61,9 @@ void soundFunction(FormulaEngine& e, const FunctionEntry& entry) {
   const int first = e.formula.nextSlot;
   if (!readCallArguments(e, openPosition(e, entry), entry.argumentCount, CallForm::Lenient)) return;
   const float frequency = e.formula.operandSlots[static_cast<std::size_t>(first)];
-  const double hertz = roundHalfEven(frequency);
-  const double ticks = roundHalfEven(e.formula.operandSlots[static_cast<std::size_t>(first + 1)]);
-  if (!(hertz >= kLowestTone && hertz <= kHighestTone && ticks >= 0 && ticks <= kLongestTone))
-    throw EvaluationFault("tone out of range");
-  e.display.tone(static_cast<int>(hertz), static_cast<int>(ticks));
+  const std::optional<Tone> tone = toneOf(frequency, e.formula.operandSlots[static_cast<std::size_t>(first + 1)]);
+  if (!tone) throw EvaluationFault("tone out of range");
+  e.display.tone(tone->hertz, tone->ticks);
   storeCallValue(e, first, frequency);
 }
 
@@ -64,7 +79,9 @@ void iterateFunction(FormulaEngine& e, const FunctionEntry& entry) {
   const float tolerance = f.operandSlots[static_cast<std::size_t>(first + 2)];
   f.iterateAgain = true;
   e.display.iteration(newValue, oldValue, tolerance);
-  if (std::fabs(checkedSingle(double(newValue) - oldValue)) < tolerance) f.iterateAgain = false;
+  const std::optional<bool> converged = iterationConverged(newValue, oldValue, tolerance);
+  if (!converged) throw EvaluationFault("overflow");
+  if (*converged) f.iterateAgain = false;
   storeCallValue(e, first, newValue);
 }
 

@@ -10,6 +10,7 @@
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
 #include "formula/formula_grammar.h"
+#include "formula/formula_values.h"
 
 namespace tg {
 
@@ -59,6 +60,37 @@ std::vector<std::string> steamCallArguments(std::string_view mode) {
   return names;
 }
 
+bool steamCallReadable(std::string_view mode, int given) {
+  return given >= argumentsNeeded(mode) && !mode.empty() && kCallableFirstGiven.find(mode[0]) != std::string_view::npos;
+}
+
+std::optional<double> steamCallValue(const FormulaEngine& e, std::string_view mode, char wanted,
+                                     std::span<const float> args) {
+  const float firstValue = args[0];
+  const float secondValue = args.size() > 1 ? args[1] : 0;
+  SteamState state;
+  state.P = state.T = state.H = state.S = state.V = secondValue;
+  switch (mode[0]) {
+    case 'P':
+      if (firstValue <= 0) return std::nullopt;
+      state.P = firstValue;
+      break;
+    case 'T':
+      state.T = firstValue;
+      break;
+    default:
+      state.H = firstValue;
+      break;
+  }
+  // Whether the mode writes X shows only when X comes in as no number.
+  if (wanted == 'X') state.X = std::numeric_limits<float>::quiet_NaN();
+  const SteamFormulation formulation = e.sheet.steamFormulation;
+  steamProperties(formulation, mode, state);
+  const bool found = state.errorCode == SteamError::Ok && (!std::isnan(state.X) || workOutMoisture(formulation, mode, state));
+  if (!found) return std::nullopt;
+  return steamProperty(state, wanted);
+}
+
 void steamPropertyCall(FormulaEngine& e) {
   FormulaState& f = e.formula;
   const std::size_t letterAt = static_cast<std::size_t>(f.scanPos - 1);
@@ -79,44 +111,19 @@ void steamPropertyCall(FormulaEngine& e) {
     reportFormulaError(e);
     return;
   }
-  if (given < argumentsNeeded(mode)) {
+  if (!steamCallReadable(mode, given)) {
     reportFormulaError(e, FormulaErrorReason::IncorrectValues);
     return;
   }
-  const float firstValue = f.operandSlots[static_cast<std::size_t>(k)];
-  const float secondValue = given > 1 ? f.operandSlots[static_cast<std::size_t>(k + 1)] : 0;
-  SteamState state;
-  state.P = state.T = state.H = state.S = state.V = secondValue;
-  switch (mode.empty() ? '\0' : mode[0]) {
-    case 'P':
-      if (firstValue <= 0) {
-        reportFormulaError(e, FormulaErrorReason::IncorrectValues);
-        return;
-      }
-      state.P = firstValue;
-      break;
-    case 'T':
-      state.T = firstValue;
-      break;
-    case 'H':
-      state.H = firstValue;
-      break;
-    default:
-      reportFormulaError(e, FormulaErrorReason::IncorrectValues);
-      return;
-  }
-  // Whether the mode writes X shows only when X comes in as no number.
-  if (wanted == 'X') state.X = std::numeric_limits<float>::quiet_NaN();
-  const SteamFormulation formulation = e.sheet.steamFormulation;
-  steamProperties(formulation, mode, state);
-  const bool found = state.errorCode == SteamError::Ok && (!std::isnan(state.X) || workOutMoisture(formulation, mode, state));
-  if (!found) {
+  const std::optional<double> value = steamCallValue(
+      e, mode, wanted, std::span<const float>(f.operandSlots).subspan(static_cast<std::size_t>(k), static_cast<std::size_t>(given)));
+  if (!value) {
     reportFormulaError(e, FormulaErrorReason::IncorrectValues);
     return;
   }
   // The arguments past the first were read and are given back.
   f.nextSlot = k + given;
-  storeCallValue(e, k, steamProperty(state, wanted));
+  storeCallValue(e, k, *value);
 }
 
 }  // namespace tg

@@ -61,6 +61,14 @@ std::vector<int> circleNumbers(const std::vector<std::pair<int, int>>& reads) {
 
 }  // namespace
 
+void tellCellsRead(FormulaEngine& e) {
+  FormulaState& f = e.formula;
+  if (f.sweepReads) {
+    for (const CellRef cell : f.cellsRead) f.sweepReads->read(e.sheet, {f.evalRow, f.evalCol}, cell);
+  }
+  f.cellsRead.clear();
+}
+
 std::vector<StaleRead> SweepReads::staleReads() const {
   std::vector<StaleRead> stale;
   // Rare (a settled sheet has none), so the circles are found only when

@@ -53,9 +53,12 @@ class SweepReads {
 };
 
 // What the evaluator calls for every cell it fetches; nothing outside a
-// sweep.
+// sweep. The cells wait in cellsRead until tellCellsRead, when the
+// evaluation has ended: the run of a compiled formula that gives up leaves
+// the walk to fetch them again (compiled_formula.h).
 inline void noteCellRead(const FormulaEngine& e, int row, int col) {
-  if (e.formula.sweepReads) e.formula.sweepReads->read(e.sheet, {e.formula.evalRow, e.formula.evalCol}, {row, col});
+  if (e.formula.sweepReads) e.formula.cellsRead.push_back({row, col});
 }
+void tellCellsRead(FormulaEngine& e);
 
 }  // namespace tg

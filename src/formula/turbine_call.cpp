@@ -7,35 +7,31 @@
 #include "formula/arguments.h"
 #include "formula/fault_check.h"
 #include "formula/formula_errors.h"
+#include "formula/formula_values.h"
 #include "formula/function_handlers.h"
-#include "sheet/number_recognition.h"
-#include "sheet/text_value.h"
 
 namespace tg {
 
-namespace {
-
 // What the evaluating cell shows now, for the functions that start their
 // iteration from it.
-TurbineCall callFromCell(const FormulaEngine& e, std::span<const float> args) {
-  const std::string& shown = e.sheet.cellText[e.formula.evalRow][e.formula.evalCol];
+TurbineCall turbineCall(const FormulaEngine& e, std::span<const float> args) {
+  const FormulaCache::Value shown = e.formula.cache.valueOf(e.sheet, e.formula.evalRow, e.formula.evalCol);
   TurbineCall call{args};
   call.formulation = e.sheet.steamFormulation;
-  call.hasPreviousValue = readsAsNumber(shown);
-  if (call.hasPreviousValue) call.previousCellValue = checkedSingle(textValue(shown));
+  call.hasPreviousValue = shown.readsAsNumber;
+  if (call.hasPreviousValue) call.previousCellValue = checkedSingle(shown.number);
   return call;
 }
 
 // Warnings belong to F9: a formula entered at the prompt is told about at
 // the next recalculation, and the batch run's sweep reports them.
-void warnOfRanges(FormulaEngine& e, const TurbineFunction& function, std::span<const float> args, float value) {
-  if (e.formula.evalMode == EvaluationMode::SingleCell) return;
+std::optional<RangeWarning> turbineWarning(const FormulaEngine& e, const TurbineFunction& function,
+                                           std::span<const float> args, float value) {
+  if (e.formula.evalMode == EvaluationMode::SingleCell) return std::nullopt;
   std::vector<std::string> findings = rangeFindings(function, args, value);
-  if (findings.empty()) return;
-  e.display.rangeWarning({e.formula.evalRow, e.formula.evalCol, std::string(function.name), std::move(findings)});
+  if (findings.empty()) return std::nullopt;
+  return RangeWarning{e.formula.evalRow, e.formula.evalCol, std::string(function.name), std::move(findings)};
 }
-
-}  // namespace
 
 void turbineFunction(FormulaEngine& e, const FunctionEntry& entry) {
   const TurbineFunction* function = findTurbineFunction(entry.name);
@@ -49,11 +45,12 @@ void turbineFunction(FormulaEngine& e, const FunctionEntry& entry) {
   const auto args =
       std::span<const float>(f.operandSlots)
           .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(function->argumentCount()));
-  const TurbineOutcome outcome = function->compute(callFromCell(e, args));
+  const TurbineOutcome outcome = function->compute(turbineCall(e, args));
   switch (outcome.kind) {
     case TurbineOutcome::Kind::Value:
       // Before the value takes the first argument's slot.
-      warnOfRanges(e, *function, args, outcome.value);
+      if (std::optional<RangeWarning> warning = turbineWarning(e, *function, args, outcome.value))
+        e.display.rangeWarning(*warning);
       storeCallValue(e, first, outcome.value);
       break;
     case TurbineOutcome::Kind::IncorrectValues:

@@ -5,6 +5,7 @@
 // lowest room, because both need it and the steam code knows no worksheet.
 #pragma once
 
+#include <cmath>
 #include <limits>
 
 namespace tg {
@@ -14,6 +15,18 @@ inline float toSingle(double x) {
   if (x > kMax) return std::numeric_limits<float>::infinity();
   if (x < -kMax) return -std::numeric_limits<float>::infinity();
   return static_cast<float>(x);
+}
+
+// A result rounded to single precision into `out`, or false (and `out`
+// untouched) when it is NaN, infinite or beyond the single range: the
+// formula engine's one check (formula/fault_check.h) and its compiled
+// formulas' run alike.
+inline bool roundedToSingle(double value, float& out) {
+  if (!std::isfinite(value)) return false;
+  const float single = static_cast<float>(value);  // finite, so at worst an infinity
+  if (!std::isfinite(single)) return false;
+  out = single;
+  return true;
 }
 
 }  // namespace tg

@@ -35,6 +35,16 @@ class Platform {
   // it between steps; the terminal also shows progress here, at most about
   // twenty times a second.
   virtual std::optional<KeyEvent> pollKey() = 0;
+  // Asked before each step of a long operation (a cell of F9): whether to
+  // show its progress and poll for Esc at this step. The headless console
+  // says yes at every step, so tests see each one; the terminal about once
+  // a millisecond, where a poll is a system call and a step may take far
+  // less. The backend is asked only at every progressStride()-th step.
+  bool progressDue() {
+    if (++stepsSinceAsked_ < progressStride()) return false;
+    stepsSinceAsked_ = 0;
+    return progressDueNow();
+  }
 
   // Shows `screen` in place of the shown page from the next wait for a key
   // until a wait returns a key (timeouts keep it, and so do the exit
@@ -67,10 +77,15 @@ class Platform {
 
  protected:
   virtual void ringTone(int hertz, int ticks) = 0;
+  // progressDue's backend: how many steps pass between two questions, and
+  // the answer when one is asked.
+  virtual int progressStride() const { return 1; }
+  virtual bool progressDueNow() { return true; }
   // Whether a key that a wait returns takes the graphics screen away.
   bool endsGraphics(KeyEvent key) const { return key != keys::ExitRequest && !exitQuestionOpen_; }
 
  private:
+  int stepsSinceAsked_ = 0;
   Console console_;
   bool quiet_ = false;
   bool exitQuestionOpen_ = false;

@@ -71,6 +71,21 @@ void markCursorHeaders(Ui& ui) {
   con.writeAt(screenRowOf(v, v.cursorRow), 1, rowNumberText(v.cursorRow));
 }
 
+// numericDisplay of the cell's text, from the window's memo when the cell
+// lies in the window and its position there holds the same text and format.
+std::optional<std::string> numberShown(Ui& ui, int row, int col, const std::string& text, int format) {
+  const SheetView& v = ui.view;
+  if (!inWindow(v, row, col)) return numericDisplay(text, format);
+  DrawnNumber& drawn =
+      ui.screen.drawnNumbers[static_cast<std::size_t>((row - v.windowTopRow) * kWindowCols + gridColumn(v, col))];
+  if (drawn.format != format || drawn.text != text) {
+    drawn.text = text;
+    drawn.format = format;
+    drawn.shown = numericDisplay(text, format);
+  }
+  return drawn.shown;
+}
+
 void restoreCursorCell(Ui& ui) {
   const SheetView& v = ui.view;
   Console& con = ui.console;
@@ -104,7 +119,7 @@ void drawCell(Ui& ui, int row, int col, bool useCurrentColour) {
     return;
   }
   std::string& text = s.text(row, col);
-  if (auto numeric = numericDisplay(text, format)) {
+  if (const std::optional<std::string> numeric = numberShown(ui, row, col, text, format)) {
     con.writeAt(y, x, *numeric);
     return;
   }

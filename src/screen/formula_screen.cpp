@@ -21,6 +21,7 @@ void FormulaScreen::showOnRow1(const FormulaError& error, const std::string& mes
 }
 
 void FormulaScreen::formulaError(const FormulaError& error) {
+  showPendingProgress();
   const std::string message = formulaErrorText(error);
   Console& con = ui_.console;
   showOnRow1(error, message);
@@ -36,10 +37,12 @@ void FormulaScreen::evaluatorError(const FormulaError& error) {
 }
 
 void FormulaScreen::bucketLengthUnavailable(const FormulaError& error) {
+  showPendingProgress();
   ui_.console.writeAt(3, 1, reasonText(error));
 }
 
 void FormulaScreen::iteration(float newValue, float oldValue, float tolerance) {
+  showPendingProgress();
   Console& con = ui_.console;
   con.writeAt(3, 1, kBlankLine);
   con.locate(3, 1);
@@ -49,6 +52,24 @@ void FormulaScreen::iteration(float newValue, float oldValue, float tolerance) {
 
 void FormulaScreen::progress(int row, int col, const std::string& formula) {
   rangeWarnings_.forgetCell(row, col);
+  if (progressDue_) {
+    pendingFormula_ = nullptr;
+    showProgress(row, col, formula);
+  } else {
+    pendingFormula_ = &formula;
+    pendingRow_ = row;
+    pendingCol_ = col;
+  }
+}
+
+void FormulaScreen::showPendingProgress() {
+  if (!pendingFormula_) return;
+  const std::string& formula = *pendingFormula_;
+  pendingFormula_ = nullptr;
+  showProgress(pendingRow_, pendingCol_, formula);
+}
+
+void FormulaScreen::showProgress(int row, int col, const std::string& formula) {
   progressLine_ = referenceText(row, col);
   progressLine_ += " : ";
   progressLine_ += formula;

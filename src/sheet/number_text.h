@@ -9,8 +9,19 @@
 
 namespace tg {
 
-// A single-precision value with at most 7 significant digits.
+// A single-precision value with at most 7 significant digits. The same
+// text as decimalText(value, 7), made without its general rounding where
+// a double's arithmetic decides the digits for certain.
 std::string numberText(float value);
+
+// A formula's result as its cell shows it: the number text right-aligned
+// in ten characters (padCellText), and the number that text reads as, the
+// textValue of it, worked out from the digits where they allow.
+struct FormulaCellText {
+  std::string text;
+  double value = 0;
+};
+FormulaCellText formulaCellText(float value);
 // A finite value with at most `digits` significant digits (the Lotus
 // reader's 16 for doubles).
 std::string decimalText(double value, int digits);

@@ -9,19 +9,27 @@
 // order. Whatever the formulas, the evaluation
 // ends, faults are caught where they arise, and every formula cell then
 // shows a number text, "  no calc " or "ERROR", never a NaN or infinity.
+// Then every formula cell is evaluated once from its text alone and once as
+// the sweep does (compiled, where its text allows), on its own and as in a
+// sweep: the two must agree bit for bit, in the cell, the value, the
+// reports, the tones and the colours.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/native_file.h"
 #include "formula/block_operations.h"
 #include "fit/fit_state.h"
 #include "formula/cell_evaluation.h"
 #include "formula/formula_engine.h"
+#include "formula/formula_errors.h"
 #include "formula/recalculation.h"
 #include "platform/failure.h"
 #include "sheet/number_recognition.h"
@@ -31,14 +39,23 @@ namespace {
 
 // A display that shows nothing and stops a sweep that runs too long (an
 // @ITER that never converges), as Esc would.
+// What it is told goes into `told`, for the comparison of the two ways of
+// evaluating a cell.
 class QuietDisplay : public tg::FormulaDisplay {
  public:
-  void formulaError(const tg::FormulaError&) override {}
-  void evaluatorError(const tg::FormulaError&) override {}
-  void errorTone() override {}
-  void bucketLengthUnavailable(const tg::FormulaError&) override {}
-  void iteration(float, float, float) override {}
-  void tone(int, int) override {}
+  void formulaError(const tg::FormulaError& error) override { told += "F" + tg::formulaErrorText(error); }
+  void evaluatorError(const tg::FormulaError& error) override { told += "E" + tg::formulaErrorText(error); }
+  void errorTone() override { told += "T"; }
+  void bucketLengthUnavailable(const tg::FormulaError& error) override { told += "B" + tg::reasonText(error); }
+  void iteration(float newValue, float oldValue, float tolerance) override {
+    told += "I";
+    for (float v : {newValue, oldValue, tolerance}) bitsOf(v);
+  }
+  void tone(int hertz, int ticks) override { told += "S" + std::to_string(hertz) + "," + std::to_string(ticks); }
+  void rangeWarning(const tg::RangeWarning& warning) override {
+    told += "W" + warning.call;
+    for (const std::string& finding : warning.findings) told += finding;
+  }
   // Four hundred visits are several sweeps over the cells of a few lines
   // (dozens in the natural order, which visits formulas alone): an @ITER
   // loop gets to go round, and no run spends its time on one that never
@@ -46,9 +63,64 @@ class QuietDisplay : public tg::FormulaDisplay {
   bool stopRequested() override { return ++visits_ > 400; }
   void progress(int, int, const std::string&) override {}
 
+  std::string told;
+
  private:
+  void bitsOf(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    told += std::to_string(bits) + ",";
+  }
   long visits_ = 0;
 };
+
+// All that one evaluation of a cell leaves behind.
+struct Evaluated {
+  tg::EvaluationOutcome outcome;
+  std::string text;
+  std::uint32_t valueBits;
+  tg::FormulaErrorReason reason;
+  bool iterateAgain;
+  std::vector<std::array<int, 3>> colours;
+  std::string told;
+
+  bool operator==(const Evaluated&) const = default;
+};
+
+Evaluated evaluatedOnce(tg::FormulaEngine& e, QuietDisplay& display,
+                        tg::EvaluationOutcome (*evaluate)(tg::FormulaEngine&)) {
+  display.told.clear();
+  e.formula.iterateAgain = false;
+  Evaluated r;
+  r.outcome = evaluate(e);
+  r.text = e.sheet.text(e.formula.evalRow, e.formula.evalCol);
+  std::memcpy(&r.valueBits, &e.formula.operandSlots[1], sizeof r.valueBits);
+  r.reason = e.formula.formulaError.reason;
+  r.iterateAgain = e.formula.iterateAgain;
+  for (const tg::PendingColour& c : e.formula.pendingColours) r.colours.push_back({c.row, c.col, c.colour});
+  r.told = display.told;
+  return r;
+}
+
+// Each formula cell from its text, then, its shown text put back, as the
+// sweep evaluates it: the same in every respect.
+void compareCompiledWithText(tg::FormulaEngine& e, QuietDisplay& display) {
+  for (const tg::EvaluationMode mode : {tg::EvaluationMode::SingleCell, tg::EvaluationMode::ByColumns}) {
+    for (int c = 0; c <= tg::kMaxCol; ++c) {
+      for (int r = 0; r <= tg::kMaxRow; ++r) {
+        if (e.sheet.cellFormula[r][c].empty()) continue;
+        e.formula.evalRow = static_cast<std::int16_t>(r);
+        e.formula.evalCol = static_cast<std::int16_t>(c);
+        e.formula.evalMode = mode;
+        const std::string shown = e.sheet.text(r, c);
+        const Evaluated byText = evaluatedOnce(e, display, tg::evaluateCellByText);
+        e.sheet.text(r, c) = shown;
+        const Evaluated asSwept = evaluatedOnce(e, display, tg::evaluateCell);
+        if (!(byText == asSwept)) std::abort();
+      }
+    }
+  }
+}
 
 // Every formula of the sheet in one number, to tell a change without a copy.
 std::size_t formulasDigest(const tg::Sheet& s) {
@@ -124,5 +196,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   checkFormulaCells(sheet);
+  compareCompiledWithText(engine, display);
   return 0;
 }

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
+
 
 #include "support/scenario.h"
 
@@ -55,6 +57,57 @@ TEST(FormulaScreen, TheBucketLengthMessageIsTheReportsReason) {
   const std::string report = " " + reason + " in Formula ";
   EXPECT_EQ(s.row(3).substr(0, report.size()), report);
   EXPECT_EQ(s.row(1).substr(0, report.size()), report);
+}
+
+// A headless platform on which a sweep's progress is due at every
+// `every`-th step only, as on the terminal, where it goes by the clock.
+class SeldomDue : public HeadlessPlatform {
+ public:
+  explicit SeldomDue(int every) : every_(every) {}
+
+ protected:
+  bool progressDueNow() override { return ++steps_ % every_ == 0; }
+
+ private:
+  int every_;
+  int steps_ = 0;
+};
+
+// F9 shows the progress line only at the steps that are due; a line not
+// shown waits until something else is written on row 3 or the sweeps end,
+// so row 3 always ends as when every line was shown: a report shorter than
+// the line leaves the line's end beside it.
+TEST(FormulaScreen, ProgressAtSomeStepsEndsAsProgressAtEvery) {
+  const FormulaError error{FormulaErrorReason::EmptyCell};
+  const struct {
+    const char* what;
+    std::function<void(FormulaScreen&)> last;
+  } cases[] = {
+      {"the sweeps end", [](FormulaScreen& screen) { screen.recalculationEnded(); }},
+      {"a report", [&](FormulaScreen& screen) { screen.formulaError(error); }},
+      {"a bucket length", [&](FormulaScreen& screen) { screen.bucketLengthUnavailable(error); }},
+  };
+  const std::string formulas[] = {"+A0*2", "+@SUM(A0..A1)*1.0001+1", "+H@PT(B2,900)+@GE_IPS(4000000,1.5,20,100)"};
+  for (const auto& c : cases) {
+    for (int every : {2, 3, 1000}) {
+      SCOPED_TRACE(std::string(c.what) + ", due at one step in " + std::to_string(every));
+      HeadlessPlatform always;
+      SeldomDue seldom(every);
+      Program everyStep(always), someSteps(seldom);
+      std::string rows[2];
+      int n = 0;
+      for (Program* p : {&everyStep, &someSteps}) {
+        FormulaScreen screen(p->ui);
+        for (int cell = 0; cell < 7; ++cell) {
+          EXPECT_FALSE(screen.stopRequested());
+          screen.progress(cell, 0, formulas[(7 - cell) % 3]);
+        }
+        c.last(screen);
+        rows[n++] = p->ui.console.rowText(3);
+      }
+      EXPECT_EQ(rows[1], rows[0]);
+    }
+  }
 }
 
 TEST(FormulaScreen, ASoundRingsOnThePlatform) {

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+
+#include "sheet/sheet.h"
+#include "sheet/text_value.h"
 
 namespace tg {
 namespace {
@@ -106,6 +111,25 @@ TEST(NumberText, AgreesWithTheExactExpansionOnShortMantissas) {
       ASSERT_EQ(numberText(v), fromExpansion(v)) << m << " * 2^" << e;
     }
   }
+}
+
+// A formula cell's text is numberText right-aligned, and the value it keeps
+// beside the text is the one textValue reads from it, to the last bit
+// (bench/number_text_every_single.cpp checks every single once).
+TEST(FormulaCellText, KeepsTheValueItsTextReadsAs) {
+  std::mt19937 rng(26);
+  auto check = [](float v) {
+    const FormulaCellText cell = formulaCellText(v);
+    ASSERT_EQ(cell.text, padCellText(numberText(v)));
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(cell.value), std::bit_cast<std::uint64_t>(textValue(cell.text)))
+        << cell.text;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const float v = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+    if (std::isfinite(v)) check(v);
+  }
+  for (int e = -12; e <= 3; ++e)
+    for (int m = 1000001; m < 1 << 24; m += 977) check(std::ldexp(static_cast<float>(m), e));
 }
 
 }  // namespace

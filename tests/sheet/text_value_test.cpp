@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 #include "sheet/round_half_even.h"
 
@@ -46,6 +51,29 @@ TEST(TextValue, ReadsTheLeadingNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_DOUBLE_EQ(textValue(c.text), c.value);
+  }
+}
+
+// textValue reads many numbers without the C library's conversion; the
+// result must be strtod's to the last bit, on every shape of number text:
+// up to 20 digits, the point anywhere, exponents near and far.
+TEST(TextValue, ReadsAsStrtodDoesBitForBit) {
+  std::mt19937 rng(26);
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = rng() % 4 == 0 ? "-" : rng() % 3 == 0 ? " +" : " ";
+    const int digits = 1 + static_cast<int>(rng() % 20);
+    const int point = static_cast<int>(rng() % static_cast<unsigned>(digits + 2)) - 1;
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + rng() % 10);
+    }
+    if (rng() % 2 == 0) {
+      const int exponent = static_cast<int>(rng() % 80) - 40;
+      text += rng() % 2 == 0 ? "E" : "e";
+      text += (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+    }
+    const double expected = std::strtod(text.c_str(), nullptr);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(textValue(text)), std::bit_cast<std::uint64_t>(expected)) << text;
   }
 }
 

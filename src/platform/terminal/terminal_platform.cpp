@@ -31,6 +31,7 @@ using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
 constexpr milliseconds kPollPaintInterval{50};                 // at most 20 repaints a second while polling
+constexpr milliseconds kProgressInterval{1};                   // at most one progress step shown a millisecond
 constexpr milliseconds kLongestRead{250};                      // how long a signal may wait to be noticed
 constexpr milliseconds kLongestWait = std::chrono::hours(24);  // "for ever" must not overflow the clock
 
@@ -122,6 +123,12 @@ void TerminalPlatform::start() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Until curses has been through endwin() and back once, it writes its
+  // output out at every cursor movement: a repaint of a few changed cells
+  // went out as one write(2) per row, each a wake-up of the terminal. Once
+  // through, before anything is shown, a repaint goes out in one write.
+  endwin();
+  doupdate();
   session_->screen = std::make_unique<TerminalScreen>();
   session_->keyboard = std::make_unique<TerminalKeyboard>();
   signals_->setEmergencyReset(saved, resetBytes() + session_->keyboard->resetBytes());
@@ -184,6 +191,10 @@ std::optional<KeyEvent> TerminalPlatform::waitKey(milliseconds timeout) {
   present(false);
   std::optional<KeyEvent> key = readKey(timeout);
   if (key && endsGraphics(*key)) session_->graphics.end();
+  // The terminal shows the page as it stands when the key comes: a long
+  // operation that polls is painted once it has run for the interval, and
+  // one that ends sooner only when the next wait paints its result.
+  if (key) lastPresent_ = Clock::now();
   return key;
 }
 
@@ -195,6 +206,13 @@ std::optional<KeyEvent> TerminalPlatform::pollKey() {
   if (!session_) return std::nullopt;
   if (Clock::now() - lastPresent_ >= kPollPaintInterval) present(false);
   return readKey(milliseconds(0));
+}
+
+bool TerminalPlatform::progressDueNow() {
+  const Clock::time_point now = Clock::now();
+  if (now - lastProgress_ < kProgressInterval) return false;
+  lastProgress_ = now;
+  return true;
 }
 
 ClockReading TerminalPlatform::now() {

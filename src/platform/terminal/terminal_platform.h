@@ -43,6 +43,10 @@ class TerminalPlatform : public Platform {
 
  protected:
   void ringTone(int hertz, int ticks) override;
+  // The clock is read at every 16th step only: reading it costs more than
+  // a quick step.
+  int progressStride() const override { return 16; }
+  bool progressDueNow() override;
 
  private:
   void start();
@@ -58,7 +62,9 @@ class TerminalPlatform : public Platform {
   bool colour_ = false;
   std::unique_ptr<TerminationSignals> signals_;
   std::unique_ptr<Session> session_;
+  // The last paint, or the last key, when the page was as painted last.
   std::chrono::steady_clock::time_point lastPresent_{};
+  std::chrono::steady_clock::time_point lastProgress_{};
 };
 
 }  // namespace tg

@@ -52,23 +52,40 @@ void TerminalScreen::present(const Console& console, bool force, bool exitQuesti
   if (tooSmall()) {
     // Drawn anew each time: the question it may show lives on the page.
     showEnlargeRequest(console, exitQuestionOpen);
-  } else if (force || showing_ != Showing::Page || console.generation() != paintedGeneration_ ||
-             firstRow != paintedFirstRow_) {
-    paintPage(console, firstRow);
+  } else if (force || showing_ != Showing::Page || firstRow != paintedFirstRow_) {
+    paintPage(console, firstRow, true);
+  } else if (console.generation() != paintedGeneration_) {
+    paintPage(console, firstRow, false);
   }
   placeCursor(console, firstRow);
   wnoutrefresh(stdscr);
   doupdate();
 }
 
-// Page rows firstRow.. on terminal rows 0.., as many as the terminal has.
-void TerminalScreen::paintPage(const Console& console, int firstRow) {
+// Page rows firstRow.. on terminal rows 0.., as many as the terminal has:
+// every cell, or (`whole` false) the runs of cells that differ from
+// painted_.
+void TerminalScreen::paintPage(const Console& console, int firstRow, bool whole) {
   if (showing_ != Showing::Page) werase(stdscr);  // clears what lies beyond 80 x 25 too
   const Page& page = console.page(console.shownPage());
   std::array<cchar_t, kScreenCols> line;
   for (int row = firstRow; row <= kScreenRows && row - firstRow < LINES; ++row) {
-    for (int col = 0; col < kScreenCols; ++col) line[col] = cellGlyph(glyphs_, page[row - 1][col], colours_);
-    mvwadd_wchnstr(stdscr, row - firstRow, 0, line.data(), kScreenCols);
+    const auto& cells = page[row - 1];
+    auto& before = painted_[row - 1];
+    if (!whole && cells == before) continue;
+    for (int col = 0; col < kScreenCols;) {
+      if (!whole && cells[col] == before[col]) {
+        ++col;
+        continue;
+      }
+      const int start = col;
+      while (col < kScreenCols && (whole || cells[col] != before[col])) {
+        line[col - start] = cellGlyph(glyphs_, cells[col], colours_);
+        ++col;
+      }
+      mvwadd_wchnstr(stdscr, row - firstRow, start, line.data(), col - start);
+    }
+    before = cells;
   }
   showing_ = Showing::Page;
   paintedGeneration_ = console.generation();
