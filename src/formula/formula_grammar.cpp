@@ -118,6 +118,19 @@ ComparisonScan scanComparison(std::string_view text, std::size_t at) {
   return scan;
 }
 
+namespace {
+
+// A corner needs its row: "B3.." or "B3..C" would read row 0 and select
+// nothing, a typing slip that must not pass for a sum of no cells.
+bool holdsRow(const std::string& rowText) { return rowText.find_first_of("0123456789") != std::string::npos; }
+
+RangeScan badCorner(RangeScan& scan) {
+  scan.error = FormulaErrorReason::BadCellRef;
+  return scan;
+}
+
+}  // namespace
+
 RangeScan scanRange(std::string_view text, std::size_t from) {
   RangeScan scan;
   std::string rowText;
@@ -141,11 +154,13 @@ RangeScan scanRange(std::string_view text, std::size_t from) {
     } else if (c == '.' && charAt(text, i + 1) == '.') {
       // the first point of ".."
     } else if (c == '.' || c == ',') {
+      if (!holdsRow(rowText)) return badCorner(scan);
       scan.firstCol = static_cast<std::int16_t>(column);
       scan.firstRow = rowFromText(rowText);
       rowText.clear();
       scan.twoCorners = true;
     } else if (c == ')') {
+      if (!holdsRow(rowText)) return badCorner(scan);
       scan.lastCol = static_cast<std::int16_t>(column);
       scan.lastRow = rowFromText(rowText);
       scan.closeAt = i;

@@ -162,6 +162,11 @@ TEST(FormulaGrammar, RangesPassOverTheMarks) {
       {"$..A5)", FormulaErrorReason::BadCellRef, {}},
       {"A$..A5)", FormulaErrorReason::BadCellRef, {}},
       {"$5..A1)", FormulaErrorReason::BadCellRef, {}},
+      // A corner without its row is a slip, not row 0.
+      {"B3..)", FormulaErrorReason::BadCellRef, {}},
+      {"B3..C)", FormulaErrorReason::BadCellRef, {}},
+      {"B..B5)", FormulaErrorReason::BadCellRef, {}},
+      {"$B)", FormulaErrorReason::BadCellRef, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -175,6 +175,9 @@ TEST_F(Functions, RangeStatistics) {
       {"+@MAX(A2..A0)", mixed, "         4"},  // ... and the extremes are the first corner's
       {"+@SUM(Z1..Z3)", {}, "ERROR", "Evaluation error"},
       {"+@SUM(5..A1)", {}, kNoCalc, "Bad Cell ref"},
+      {"+@SUM(A0..)", {{"A0", "85"}}, kNoCalc, "Bad Cell ref"},  // not the sum of no cells
+      {"+@SUM(A0..A)", {{"A0", "85"}}, kNoCalc, "Bad Cell ref"},
+      {"+@SUM(A0..1)", {{"A0", "85"}, {"A1", "1"}}, "        86"},  // the column carried over
       {"+@SUM(A1..A2", {}, kNoCalc, "ERROR"},
       // Each cell's number is added as its text reads, rounded once in the
       // sum (1 + 16777217 is 16777218, not 1 + 16777216 rounded to even) ...

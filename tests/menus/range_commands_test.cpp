@@ -232,6 +232,8 @@ TEST(RangeCommands, RefusalsShowWhyAndLeaveTheSheetByteIdentical) {
       {"source in column Z", &kCopy, "Z1", nullptr, "COPY needs a range within A0..Y75: nothing was copied."},
       {"source not starting with a letter", &kMove, "5..A1", nullptr,
        "MOVE needs a range within A0..Y75: nothing was moved."},
+      {"source without its last row", &kCopy, "A0..B", nullptr,
+       "COPY needs a range within A0..Y75: nothing was copied."},
       {"source row past 16 bits", &kDuplicate, "A99999", nullptr,
        "Duplicate needs a range within A0..Y75: nothing was duplicated."},
       {"erase beyond row 75", &kErase, "A0..A76", nullptr, "ERASE needs a range within A0..Y75: nothing was erased."},
