@@ -37,8 +37,10 @@ std::string prefixedLines(std::string_view text, const std::string& prefix) {
 // --csv writes them.
 std::string caseLine(const Sheet& sheet, const std::vector<CellRef>& inputs, const std::vector<CellBlock>& results) {
   std::string record;
+  bool first = true;  // an empty first field still takes its place
   auto field = [&](int row, int col) {
-    if (!record.empty()) record.push_back(',');
+    if (!first) record.push_back(',');
+    first = false;
     record += csvValue(sheet.cellText[row][col], sheet.cellAttr[row][col]);
   };
   for (const CellRef& cell : inputs) field(cell.row, cell.col);

@@ -124,6 +124,15 @@ TEST_F(CaseTable, OneThreadOrManyGiveTheSameBytes) {
   }
 }
 
+TEST_F(CaseTable, AnEmptyFieldKeepsItsPlaceInTheLine) {
+  // An empty input leaves its cell empty; its field is still there, first
+  // on the line or not, so that every line has a field for each cell.
+  const Result first = runCases("B0,B1\n,1000\n");
+  EXPECT_EQ(first.out, ",1000,ERROR,ERROR,ERROR,no calc\r\n");
+  const Result last = runCases("B1,B0\n1000,\n");
+  EXPECT_EQ(last.out, "1000,,ERROR,ERROR,ERROR,no calc\r\n");
+}
+
 TEST_F(CaseTable, SetTypesIntoTheSheetBeforeEachCase) {
   EXPECT_EQ(runCases("B0\n2400\n", {"--set", "B1=900"}).out, "2400,1389.917,1.482361,1137.094,252.823\r\n");
   EXPECT_EQ(runCases("B0,B1\n2400,1000\n", {"--set", "B1=900"}).out,
