@@ -15,6 +15,7 @@
 #include "app/case_threads.h"
 #include "files/csv_values.h"
 #include "platform/cp437.h"
+#include "platform/failure.h"
 
 namespace tg {
 
@@ -111,6 +112,7 @@ int runCaseTable(const BatchRecords& base, const BatchOptions& batch, FileServic
 
   CaseProgress progress(host.progress, table.cases.size(), host.clock ? host.clock : steadySeconds);
   bool failed = false, written = true;
+  int stoppedBy = 0;
   CaseWork work;
   work.newWorker = [&]() -> CaseWork::Runner {
     auto runner = std::make_shared<CaseRunner>(base, table, how);
@@ -124,12 +126,15 @@ int runCaseTable(const BatchRecords& base, const BatchOptions& batch, FileServic
     failed = failed || result.failed;
     out << result.line;
     written = static_cast<bool>(out);
-    return written;
+    // A signal stops the run between lines, never inside one.
+    if (host.stopSignal) stoppedBy = host.stopSignal();
+    return written && stoppedBy == 0;
   };
   work.waiting = [&](std::size_t done) { progress.update(done); };
   runCasesInOrder(table.cases.size(), batch.jobs.value_or(host.cores), work);
   progress.wipe();
   out.flush();
+  if (stoppedBy != 0) throw ProgramExit{128 + stoppedBy, stoppedBy};
   if (!written || !out) {
     err << "thermogrid: standard output could not be written\n";
     return kBatchFileFailed;

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <istream>
 #include <sstream>
 #include <string>
@@ -265,6 +266,33 @@ TEST_F(CaseTable, StandardOutputThatCannotBeWrittenIsStatus3) {
   std::ostringstream err;
   EXPECT_EQ(runBatch(line.batch, files, closed, err), kBatchFileFailed);
   EXPECT_EQ(err.str(), "thermogrid: standard output could not be written\n");
+}
+
+TEST_F(CaseTable, AStopSignalEndsTheRunAfterAWholeLine) {
+  std::string file = "B0\n";
+  for (int p = 100; p < 500; ++p) file += std::to_string(p) + "\n";
+  const std::vector<std::string> all = linesOf(runCases(file).out);
+  ASSERT_EQ(all.size(), 400u);
+
+  dir.write("CASES.CSV", file);
+  const std::string sheet = path("CYCLE.TG1"), cases = path("CASES.CSV");
+  const std::vector<std::string_view> args = {"--recalc", sheet, "--cases", cases, "--result", "B2..B5", "--jobs", "8"};
+  const CommandLine line = parseCommandLine(args);
+  FileService files(std::make_unique<PosixFileSystem>(), {});
+  std::ostringstream out, err, progress;
+  int asked = 0;
+  CaseTableHost host;
+  host.progress = &progress;
+  host.stopSignal = [&] { return ++asked < 3 ? 0 : SIGINT; };  // comes while the third line is written
+  try {
+    runBatch(line.batch, files, out, err, host);
+    ADD_FAILURE() << "the run did not stop";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.signal, SIGINT);
+    EXPECT_EQ(exit.status, 128 + SIGINT);
+  }
+  EXPECT_EQ(out.str(), all[0] + "\n" + all[1] + "\n" + all[2] + "\n") << "three whole lines, then nothing";
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CaseTable, ProgressGoesOnlyWhereItIsAsked) {
