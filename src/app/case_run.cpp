@@ -3,6 +3,7 @@
 #include <chrono>
 #include <istream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -58,7 +59,9 @@ std::optional<std::string> caseFileBytes(const std::string& name, FileService& f
                                          std::ostream& err) {
   if (name != kStandardInput) {
     try {
-      return files.readFile(name);
+      // As large as standard input may hold: a case table of millions of
+      // lines is no worksheet.
+      return files.readFile(name, std::numeric_limits<std::size_t>::max());
     } catch (const Failure& failure) {
       err << "thermogrid: cannot read " << fileMessage(name, failure) << '\n';
       return std::nullopt;

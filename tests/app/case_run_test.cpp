@@ -256,6 +256,20 @@ TEST_F(CaseTable, ACaseFileThatCannotBeReadIsStatus3) {
   EXPECT_EQ(r.err, "thermogrid: cannot read the cases from standard input\n");
 }
 
+TEST_F(CaseTable, ACaseFileLargerThanAWorksheetMayBeIsRead) {
+  // Past the size a worksheet file may have, as standard input would take
+  // it: cases of a megabyte each, blanks around their number.
+  const std::size_t lines = kMaxReadBytes / (1u << 20) + 1;
+  std::string file = "B0\n", out;
+  for (std::size_t i = 0; i < lines; ++i) {
+    file += std::string(1u << 20, ' ') + "2400\n";
+    out += "2400,1460.627,1.53257,1181.314,279.313\r\n";
+  }
+  const Result named = runCases(file);
+  EXPECT_EQ(named.status, kBatchSucceeded) << named.err;
+  EXPECT_EQ(named.out, out);
+}
+
 TEST_F(CaseTable, StandardOutputThatCannotBeWrittenIsStatus3) {
   dir.write("CASES.CSV", "B0\n2400\n1800\n");
   const std::string sheet = path("CYCLE.TG1"), cases = path("CASES.CSV");
