@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <array>
+#include <charconv>
+#include <system_error>
 
 #include "sheet/number_text.h"
 #include "files/sheet_text.h"
@@ -74,16 +76,23 @@ double numberItem(std::string_view item) {
     const bool numeric = (ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == '.' || ch == 'E' || ch == 'e';
     if (!numeric) damaged("not a number");
   }
+  // from_chars rounds as strtod does; what it leaves (a leading "+", a
+  // value beyond the range of doubles either way) strtod reads as ever.
+  double value = 0;
+  const char* const textEnd = text.data() + text.size();
+  if (const auto [end, error] = std::from_chars(text.data(), textEnd, value); end == textEnd && error == std::errc{})
+    return value;
   char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value)) damaged("not a number");
+  value = std::strtod(text.c_str(), &end);
+  if (end != textEnd || !std::isfinite(value)) damaged("not a number");
   return value;
 }
 
-// The first `count` (at most four) comma-separated number items of a line;
-// the rest of the line is passed over.
+// The first `count` (at most four) comma-separated number items of a line,
+// those before `first` passed over unread (a caller has read them); the
+// rest of the line is passed over.
 using NumberItems = std::array<double, 4>;
-NumberItems numberItems(std::string_view line, std::size_t count) {
+NumberItems numberItems(std::string_view line, std::size_t count, std::size_t first = 0) {
   NumberItems values{};
   for (std::size_t i = 0; i < count; ++i) {
     if (i > 0) {
@@ -91,7 +100,7 @@ NumberItems numberItems(std::string_view line, std::size_t count) {
       if (comma == std::string_view::npos) damaged("number missing");
       line.remove_prefix(comma + 1);
     }
-    values.at(i) = numberItem(line.substr(0, line.find(',')));
+    if (i >= first) values.at(i) = numberItem(line.substr(0, line.find(',')));
   }
   return values;
 }
@@ -154,7 +163,7 @@ std::string_view parseNativeWorksheet(std::string_view bytes, Sheet& s, SheetVie
     // Indices are whole numbers as read; the bounds are checked on them.
     const double row = roundHalfEven(numberItems(positionLine, 1)[0]);
     if (row < 0) return lines.rest();
-    const double col = roundHalfEven(numberItems(positionLine, 2)[1]);
+    const double col = roundHalfEven(numberItems(positionLine, 2, 1)[1]);
     if (row > kMaxRow || col < 0 || col > kMaxCol) damaged("cell outside the sheet");
     const int r = static_cast<int>(row);
     const int c = static_cast<int>(col);

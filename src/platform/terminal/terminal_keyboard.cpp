@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -68,27 +69,32 @@ TerminalKeyboard::TerminalKeyboard() : decoder_(keySequences(terminfoString), lo
 TerminalKeyboard::~TerminalKeyboard() { writeAll(resetBytes_); }
 
 // Takes what has arrived, waiting at most `waitMs` for its first byte;
-// false when the terminal changed its size.
+// false when the terminal changed its size. Curses reads the first byte (it
+// also tells of a resize); the rest of what has come, the other bytes of a
+// key's sequence, is read in one go instead of a call of curses per byte.
 bool TerminalKeyboard::fetch(int waitMs, Reading& reading) {
-  std::string bytes;
-  for (int wait = waitMs;; wait = 0) {
-    wtimeout(stdscr, wait);
-    const int ch = wgetch(stdscr);
-    if (ch == ERR) break;
-    if (ch == KEY_RESIZE) {
-      reading.resized = true;
-      break;
-    }
-    if (ch >= 0 && ch <= 0xFF) bytes.push_back(static_cast<char>(ch));
+  wtimeout(stdscr, waitMs);
+  const int ch = wgetch(stdscr);
+  if (ch == KEY_RESIZE) reading.resized = true;
+  if (ch < 0 || ch > 0xFF) return !reading.resized;
+  char bytes[256];
+  bytes[0] = static_cast<char>(ch);
+  std::size_t count = 1;
+  pollfd waiting{STDIN_FILENO, POLLIN, 0};
+  if (::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN) != 0) {
+    const ssize_t n = ::read(STDIN_FILENO, bytes + 1, sizeof bytes - 1);
+    if (n > 0) count += static_cast<std::size_t>(n);
   }
-  if (!bytes.empty()) decoder_.add(bytes, clockNow());
-  return !reading.resized;
+  decoder_.add(std::string_view(bytes, count), clockNow());
+  return true;
 }
 
 TerminalKeyboard::Reading TerminalKeyboard::read(int timeoutMs) {
   Reading reading;
   const KeyDecoder::Time deadline = clockNow() + KeyDecoder::Time(timeoutMs);
-  int waitMs = 0;  // the first look takes only what is already there
+  // With bytes held, the first look takes only what is already there; with
+  // none, it is the wait itself.
+  int waitMs = decoder_.decideBy() ? 0 : timeoutMs;
   for (;;) {
     if (!fetch(waitMs, reading)) return reading;
     const KeyDecoder::Time now = clockNow();

@@ -123,6 +123,10 @@ void TerminalPlatform::start() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Curses would look for typed-ahead keys twice in every update (a system
+  // call each) to leave the update half done for them; the repaints are a
+  // few cells and the page stays the truth, so every update is finished.
+  typeahead(-1);
   // Until curses has been through endwin() and back once, it writes its
   // output out at every cursor movement: a repaint of a few changed cells
   // went out as one write(2) per row, each a wake-up of the terminal. Once
