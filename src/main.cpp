@@ -67,6 +67,23 @@ void keepStandardDescriptors() {
   }
 }
 
+// A case table stops between two of its lines at INT, TERM or HUP, so that
+// what it wrote ends with a whole line; a second one ends it at once.
+volatile std::sig_atomic_t caseStopSignal = 0;
+extern "C" void noteCaseStop(int sig) { caseStopSignal = sig; }
+
+void takeCaseStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = noteCaseStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    // One the run was started with ignored (nohup) stays ignored.
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) sigaction(sig, &action, nullptr);
+  }
+}
+
 int runBatchOnHost(const tg::CommandLine& commandLine) {
   keepStandardDescriptors();
   // A reader of standard output that has gone is a failed write (status 3),
@@ -80,7 +97,13 @@ int runBatchOnHost(const tg::CommandLine& commandLine) {
     // progress line among them would be broken by them.
     if (::isatty(STDERR_FILENO) && !::isatty(STDOUT_FILENO)) host.progress = &std::cerr;
     host.cores = tg::usableProcessors();
+    if (!commandLine.batch.casesFile.empty()) {
+      takeCaseStopSignals();
+      host.stopSignal = [] { return static_cast<int>(caseStopSignal); };
+    }
     return tg::runBatch(commandLine.batch, files, std::cout, std::cerr, host);
+  } catch (const tg::ProgramExit& exit) {
+    tg::dieOfSignal(exit.signal);
   } catch (const std::exception& e) {
     std::cerr << "thermogrid: stopped by an unexpected failure: " << e.what() << '\n';
   }

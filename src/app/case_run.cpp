@@ -3,6 +3,7 @@
 #include <chrono>
 #include <istream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "app/case_threads.h"
 #include "files/csv_values.h"
 #include "platform/cp437.h"
+#include "platform/failure.h"
 
 namespace tg {
 
@@ -37,8 +39,10 @@ std::string prefixedLines(std::string_view text, const std::string& prefix) {
 // --csv writes them.
 std::string caseLine(const Sheet& sheet, const std::vector<CellRef>& inputs, const std::vector<CellBlock>& results) {
   std::string record;
+  bool first = true;  // an empty first field still takes its place
   auto field = [&](int row, int col) {
-    if (!record.empty()) record.push_back(',');
+    if (!first) record.push_back(',');
+    first = false;
     record += csvValue(sheet.cellText[row][col], sheet.cellAttr[row][col]);
   };
   for (const CellRef& cell : inputs) field(cell.row, cell.col);
@@ -55,7 +59,9 @@ std::optional<std::string> caseFileBytes(const std::string& name, FileService& f
                                          std::ostream& err) {
   if (name != kStandardInput) {
     try {
-      return files.readFile(name);
+      // As large as standard input may hold: a case table of millions of
+      // lines is no worksheet.
+      return files.readFile(name, std::numeric_limits<std::size_t>::max());
     } catch (const Failure& failure) {
       err << "thermogrid: cannot read " << fileMessage(name, failure) << '\n';
       return std::nullopt;
@@ -109,6 +115,7 @@ int runCaseTable(const BatchRecords& base, const BatchOptions& batch, FileServic
 
   CaseProgress progress(host.progress, table.cases.size(), host.clock ? host.clock : steadySeconds);
   bool failed = false, written = true;
+  int stoppedBy = 0;
   CaseWork work;
   work.newWorker = [&]() -> CaseWork::Runner {
     auto runner = std::make_shared<CaseRunner>(base, table, how);
@@ -122,12 +129,15 @@ int runCaseTable(const BatchRecords& base, const BatchOptions& batch, FileServic
     failed = failed || result.failed;
     out << result.line;
     written = static_cast<bool>(out);
-    return written;
+    // A signal stops the run between lines, never inside one.
+    if (host.stopSignal) stoppedBy = host.stopSignal();
+    return written && stoppedBy == 0;
   };
   work.waiting = [&](std::size_t done) { progress.update(done); };
   runCasesInOrder(table.cases.size(), batch.jobs.value_or(host.cores), work);
   progress.wipe();
   out.flush();
+  if (stoppedBy != 0) throw ProgramExit{128 + stoppedBy, stoppedBy};
   if (!written || !out) {
     err << "thermogrid: standard output could not be written\n";
     return kBatchFileFailed;

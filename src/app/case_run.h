@@ -60,7 +60,9 @@ class CaseRunner {
 // gets the lines, standard error each case's messages in the same order.
 // Returns the exit status: 0, 1 when a case failed, 2 for a case file that
 // is no case table and 3 for one that could not be read (both before any
-// case runs), 3 when standard output could not be written.
+// case runs), 3 when standard output could not be written. A stop signal
+// (host.stopSignal) ends the run after the line it came during: the lines
+// so far are flushed, whole, and ProgramExit carries the signal.
 int runCaseTable(const BatchRecords& base, const BatchOptions& batch, FileService& files, const CaseTableHost& host,
                  std::ostream& out, std::ostream& err);
 

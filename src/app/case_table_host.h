@@ -1,6 +1,7 @@
 // What a case table (case_run.h) takes from the host besides the files:
 // standard input for --cases -, where its progress is shown, the clock it
-// is timed by, and the cores --jobs stands for unless given.
+// is timed by, the cores --jobs stands for unless given, and whether a
+// signal asks it to stop.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,9 @@ struct CaseTableHost {
   std::ostream* progress = nullptr;
   std::function<double()> clock;          // seconds from any start; the steady clock unless given
   int cores = 1;
+  // The signal (INT, TERM, HUP) that asks the run to stop, 0 while none
+  // has; nothing: none can.
+  std::function<int()> stopSignal;
 };
 
 }  // namespace tg

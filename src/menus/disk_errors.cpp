@@ -43,10 +43,15 @@ std::string diskErrorMessage(int code, const FileState& files) {
   return " DISK " + files.currentDrive + " ERROR";
 }
 
-void reportDiskError(Ui& ui, const FileState& files, int code) {
+std::string failureMessage(const Failure& failure, const FileState& files) {
+  if (failure.number() == kLibraryNotLoaded) return std::string(" ") + failure.what() + " ";
+  return diskErrorMessage(failure.number(), files);
+}
+
+void reportDiskError(Ui& ui, const FileState& files, const Failure& failure) {
   ui.console.resetPrintRegion();
   // Row 3 may still hold the date and the clock; the message stands alone.
-  showMessageUntilKey(ui, diskErrorMessage(code, files) + kPressAnyKey);  // cut to the row
+  showMessageUntilKey(ui, failureMessage(failure, files) + kPressAnyKey);  // cut to the row
   redrawScreen(ui);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/file_state.h"
+#include "platform/failure.h"
 #include "ui/ui.h"
 
 namespace tg {
@@ -15,6 +16,10 @@ inline const std::string kPressAnyKey = "    Press any key to continue ...";
 std::string diskErrorMessage(int code, const FileState& files);
 // Row 3 in yellow on red: the message and kPressAnyKey; waits for a key,
 // then redraws the screen. The caller shows the File menu again.
-void reportDiskError(Ui& ui, const FileState& files, int code);
+void reportDiskError(Ui& ui, const FileState& files, const Failure& failure);
+
+// The message for `failure`: a library that could not be loaded names
+// itself, as the disk is not at fault; the others by their numbers.
+std::string failureMessage(const Failure& failure, const FileState& files);
 
 }  // namespace tg

@@ -279,7 +279,7 @@ MenuResult withDiskErrors(FileCommand& c, const MenuItem<FileCommand>& item) {
   try {
     return item.command(c);
   } catch (const Failure& failure) {
-    reportDiskError(c.ui, c.files, failure.number());
+    reportDiskError(c.ui, c.files, failure);
     return MenuResult::ShowMenuAgain;
   }
 }
@@ -309,7 +309,7 @@ void retrieveStartFile(Ui& ui, FileState& files, FileService& service, SheetSett
   try {
     retrieveNamed(c, typed);
   } catch (const Failure& failure) {
-    reportDiskError(ui, files, failure.number());
+    reportDiskError(ui, files, failure);
   }
 }
 

@@ -45,7 +45,7 @@ std::string keepPictures(const ChartDrawing& report, FileService& files, const F
     const std::vector<std::string> kept = keepGraphFiles(files.fileSystem(), "", pictures);
     return " Kept as " + kept[0] + " and " + kept[1] + " ";
   } catch (const Failure& failure) {
-    return " Picture not kept: " + diskErrorMessage(failure.number(), names) + " ";
+    return " Picture not kept: " + failureMessage(failure, names) + " ";
   }
 }
 

@@ -233,7 +233,7 @@ MenuResult writePrnFile(PrintCommand& c) {
     if (!saveSheet(c.ui, c.files, c.service, c.sheetSettings, {name, FileFormat::PrintFile, false}, ownName))
       return MenuResult::ShowMenuAbove;
   } catch (const Failure& failure) {
-    reportDiskError(c.ui, c.files, failure.number());
+    reportDiskError(c.ui, c.files, failure);
     if (fileMenu(c.ui, c.files, c.service, c.sheetSettings) == MenuResult::BackToSheet) return MenuResult::BackToSheet;
   }
   return MenuResult::ShowMenuAbove;

@@ -25,6 +25,7 @@ enum FailureNumber {
 
 // Failures of files and devices (errno -> code in file_service.h).
 enum FileErrorCode {
+  kLibraryNotLoaded = 48,  // a library opened at first use is missing or broken
   kBadFileNumber = 52,
   kFileNotFound = 53,
   kFileDiskError = 57,

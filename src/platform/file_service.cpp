@@ -172,7 +172,9 @@ std::string FileService::hostPath(const std::string& name, bool mustExist) {
   return joinPath(dir, last);
 }
 
-std::string FileService::readFile(const std::string& name) { return readHostFile(*system_, hostPath(name, true)); }
+std::string FileService::readFile(const std::string& name, std::size_t limit) {
+  return readHostFile(*system_, hostPath(name, true), limit);
+}
 
 void FileService::replaceFile(const std::string& name, std::string_view bytes) {
   replaceHostFile(*system_, hostPath(name, false), bytes, tempCounter_);

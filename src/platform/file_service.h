@@ -33,8 +33,9 @@ class FileService {
   // program starts in unless the map names it.
   FileService(std::unique_ptr<FileSystem> system, const DriveMap& drives);
 
-  // The whole file, opened read-only.
-  std::string readFile(const std::string& name);
+  // The whole file, opened read-only; one of more than `limit` bytes is
+  // refused.
+  std::string readFile(const std::string& name, std::size_t limit = kMaxReadBytes);
   // Creates or replaces the file: a temporary file beside it is written,
   // synced and renamed over it, so a failure leaves the old file whole.
   // Temporary files that a killed save of the same name left are removed.

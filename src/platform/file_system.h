@@ -112,8 +112,9 @@ class PosixFileSystem : public FileSystem {
 // Files larger than this are refused (57) rather than read into memory.
 constexpr std::size_t kMaxReadBytes = 64u << 20;
 
-// The whole regular file at the host path, opened read-only.
-std::string readHostFile(FileSystem& files, const std::string& path);
+// The whole regular file at the host path, opened read-only; one of more
+// than `limit` bytes is refused (57).
+std::string readHostFile(FileSystem& files, const std::string& path, std::size_t limit = kMaxReadBytes);
 
 // Host paths, "/" separated. `dir` + "/" + `name` (no "/" doubled; an empty
 // `dir` is the current directory).

@@ -18,6 +18,6 @@ void* LibraryOnDemand::symbol(const char* name) {
   return found;
 }
 
-void LibraryOnDemand::fail(const std::string& why) const { throw Failure(kFileDiskError, std::string(purpose_) + ": " + why); }
+void LibraryOnDemand::fail(const std::string& why) const { throw Failure(kLibraryNotLoaded, std::string(purpose_) + ": " + why); }
 
 }  // namespace tg

@@ -64,13 +64,13 @@ std::pair<std::string, std::string> splitHostPath(const std::string& path) {
 
 std::string orCurrent(const std::string& dir) { return dir.empty() ? "." : dir; }
 
-std::string readHostFile(FileSystem& files, const std::string& path) {
+std::string readHostFile(FileSystem& files, const std::string& path, std::size_t limit) {
   const int fd = files.openRead(path);
   std::string bytes;
   try {
     char buffer[65536];
     while (std::size_t n = files.read(fd, buffer, sizeof buffer)) {
-      if (bytes.size() + n > kMaxReadBytes) fail(kFileDiskError, "file too large:", path);
+      if (bytes.size() + n > limit) fail(kFileDiskError, "file too large:", path);
       bytes.append(buffer, n);
     }
   } catch (...) {

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <istream>
 #include <sstream>
 #include <string>
@@ -122,6 +123,15 @@ TEST_F(CaseTable, OneThreadOrManyGiveTheSameBytes) {
       EXPECT_EQ(many.err, one.err);
     }
   }
+}
+
+TEST_F(CaseTable, AnEmptyFieldKeepsItsPlaceInTheLine) {
+  // An empty input leaves its cell empty; its field is still there, first
+  // on the line or not, so that every line has a field for each cell.
+  const Result first = runCases("B0,B1\n,1000\n");
+  EXPECT_EQ(first.out, ",1000,ERROR,ERROR,ERROR,no calc\r\n");
+  const Result last = runCases("B1,B0\n1000,\n");
+  EXPECT_EQ(last.out, "1000,,ERROR,ERROR,ERROR,no calc\r\n");
 }
 
 TEST_F(CaseTable, SetTypesIntoTheSheetBeforeEachCase) {
@@ -246,6 +256,20 @@ TEST_F(CaseTable, ACaseFileThatCannotBeReadIsStatus3) {
   EXPECT_EQ(r.err, "thermogrid: cannot read the cases from standard input\n");
 }
 
+TEST_F(CaseTable, ACaseFileLargerThanAWorksheetMayBeIsRead) {
+  // Past the size a worksheet file may have, as standard input would take
+  // it: cases of a megabyte each, blanks around their number.
+  const std::size_t lines = kMaxReadBytes / (1u << 20) + 1;
+  std::string file = "B0\n", out;
+  for (std::size_t i = 0; i < lines; ++i) {
+    file += std::string(1u << 20, ' ') + "2400\n";
+    out += "2400,1460.627,1.53257,1181.314,279.313\r\n";
+  }
+  const Result named = runCases(file);
+  EXPECT_EQ(named.status, kBatchSucceeded) << named.err;
+  EXPECT_EQ(named.out, out);
+}
+
 TEST_F(CaseTable, StandardOutputThatCannotBeWrittenIsStatus3) {
   dir.write("CASES.CSV", "B0\n2400\n1800\n");
   const std::string sheet = path("CYCLE.TG1"), cases = path("CASES.CSV");
@@ -256,6 +280,33 @@ TEST_F(CaseTable, StandardOutputThatCannotBeWrittenIsStatus3) {
   std::ostringstream err;
   EXPECT_EQ(runBatch(line.batch, files, closed, err), kBatchFileFailed);
   EXPECT_EQ(err.str(), "thermogrid: standard output could not be written\n");
+}
+
+TEST_F(CaseTable, AStopSignalEndsTheRunAfterAWholeLine) {
+  std::string file = "B0\n";
+  for (int p = 100; p < 500; ++p) file += std::to_string(p) + "\n";
+  const std::vector<std::string> all = linesOf(runCases(file).out);
+  ASSERT_EQ(all.size(), 400u);
+
+  dir.write("CASES.CSV", file);
+  const std::string sheet = path("CYCLE.TG1"), cases = path("CASES.CSV");
+  const std::vector<std::string_view> args = {"--recalc", sheet, "--cases", cases, "--result", "B2..B5", "--jobs", "8"};
+  const CommandLine line = parseCommandLine(args);
+  FileService files(std::make_unique<PosixFileSystem>(), {});
+  std::ostringstream out, err, progress;
+  int asked = 0;
+  CaseTableHost host;
+  host.progress = &progress;
+  host.stopSignal = [&] { return ++asked < 3 ? 0 : SIGINT; };  // comes while the third line is written
+  try {
+    runBatch(line.batch, files, out, err, host);
+    ADD_FAILURE() << "the run did not stop";
+  } catch (const ProgramExit& exit) {
+    EXPECT_EQ(exit.signal, SIGINT);
+    EXPECT_EQ(exit.status, 128 + SIGINT);
+  }
+  EXPECT_EQ(out.str(), all[0] + "\n" + all[1] + "\n" + all[2] + "\n") << "three whole lines, then nothing";
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(CaseTable, ProgressGoesOnlyWhereItIsAsked) {

@@ -551,6 +551,17 @@ TEST_F(FileMenuTest, DiskErrorsShowTheirMessages) {
   }
 }
 
+// A library opened at first use that cannot be loaded is no fault of the
+// disk: its own text names it.
+TEST_F(FileMenuTest, ALibraryThatCannotBeLoadedIsNamed) {
+  FileState names;
+  names.currentDrive = "C:\\";
+  EXPECT_EQ(failureMessage(Failure(kLibraryNotLoaded, "XLSX workbook: libxlsxwriter.so.4 cannot be loaded (x)"), names),
+            " XLSX workbook: libxlsxwriter.so.4 cannot be loaded (x) ");
+  EXPECT_EQ(failureMessage(Failure(kFileDiskError, "PNG encoding failed: x"), names), " DISK C:\\ ERROR");
+  EXPECT_EQ(failureMessage(Failure(kDiskFull), names), " DISK C:\\ FULL ");
+}
+
 TEST_F(FileMenuTest, AWriteProtectedOrFullDiskKeepsTheOldFile) {
   struct Case {
     FileOp op;

@@ -36,7 +36,7 @@ TEST(LibraryOnDemand, NamesWhatIsMissing) {
       library.function(cosine, c.name);
       ADD_FAILURE() << "no failure";
     } catch (const Failure& f) {
-      EXPECT_EQ(f.number(), kFileDiskError);
+      EXPECT_EQ(f.number(), kLibraryNotLoaded);
       EXPECT_EQ(std::string(f.what()).rfind(c.message, 0), 0u) << f.what();
     }
   }
