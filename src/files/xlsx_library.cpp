@@ -8,7 +8,7 @@
 namespace {
 
 tg::LibraryOnDemand& xlsxwriter() {
-  static tg::LibraryOnDemand library("libxlsxwriter.so.4", "XLSX workbook");
+  static tg::LibraryOnDemand library(TG_XLSXWRITER_SONAME, "XLSX workbook");
   return library;
 }
 

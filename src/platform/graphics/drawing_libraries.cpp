@@ -10,12 +10,12 @@
 namespace {
 
 tg::LibraryOnDemand& cairo() {
-  static tg::LibraryOnDemand library("libcairo.so.2", "picture not drawn");
+  static tg::LibraryOnDemand library(TG_CAIRO_SONAME, "picture not drawn");
   return library;
 }
 
 tg::LibraryOnDemand& png() {
-  static tg::LibraryOnDemand library("libpng16.so.16", "picture not drawn");
+  static tg::LibraryOnDemand library(TG_PNG_SONAME, "picture not drawn");
   return library;
 }
 
