@@ -54,22 +54,23 @@ std::optional<std::string> readCase(const CsvRecord& record, int line, const std
 }  // namespace
 
 CaseFileRead readCaseFile(std::string_view bytes) {
-  const CsvText csv = readCsvText(bytes);
-  if (csv.faultLine) return refused(lineText(*csv.faultLine) + csv.fault);
   CaseTable table;
   bool header = true;
-  for (std::size_t r = 0; r < csv.records.size(); ++r) {
-    const CsvRecordPlace& place = csv.places[r];
-    if (place.empty) continue;
+  // A quoting fault anywhere is told before a fault of a line's fields.
+  std::optional<std::string> problem;
+  const std::optional<CsvFault> fault = visitCsvRecords(bytes, [&](CsvRecord& record, const CsvRecordPlace& place) {
+    if (problem || place.empty) return;
     if (header) {
-      if (auto problem = readHeader(csv.records[r], place.line, table.inputs)) return refused(*problem);
+      problem = readHeader(record, place.line, table.inputs);
       header = false;
-      continue;
+      return;
     }
     CaseTable::Case one;
-    if (auto problem = readCase(csv.records[r], place.line, table.inputs, one)) return refused(*problem);
-    table.cases.push_back(std::move(one));
-  }
+    problem = readCase(record, place.line, table.inputs, one);
+    if (!problem) table.cases.push_back(std::move(one));
+  });
+  if (fault) return refused(lineText(fault->line) + fault->what);
+  if (problem) return refused(*problem);
   if (header) return refused("the file is empty: its first line must name the input cells (B0,B3)");
   if (table.cases.empty()) return refused("no cases: only the header line, and no line of values below it");
   return {std::move(table), {}};

@@ -12,13 +12,13 @@ class CsvSplitter {
     if (rest_.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest_.remove_prefix(kByteOrderMark.size());
   }
 
-  CsvText text() {
-    CsvText out;
+  std::optional<CsvFault> visit(const CsvVisitor& visitor) {
     while (!rest_.empty()) {
-      out.places.push_back({line_, isLineEnd(rest_.front())});
-      out.records.push_back(record(out));
+      const CsvRecordPlace place{line_, isLineEnd(rest_.front())};
+      CsvRecord fields = record();
+      visitor(fields, place);
     }
-    return out;
+    return fault_;
   }
 
  private:
@@ -34,7 +34,7 @@ class CsvSplitter {
   }
 
   // One record, with its line end taken.
-  CsvRecord record(CsvText& out) {
+  CsvRecord record() {
     CsvRecord fields(1);
     bool started = false;      // the field has had a character, or its quotes
     bool afterQuote = false;   // its closing quote was the last character
@@ -49,10 +49,10 @@ class CsvSplitter {
         started = afterQuote = false;
         continue;
       }
-      if (afterQuote) fault(out, line_, "text after the closing quote of a field");
+      if (afterQuote) fault(line_, "text after the closing quote of a field");
       afterQuote = false;
       if (ch == '"' && !started) {
-        afterQuote = quoted(fields.back(), out);
+        afterQuote = quoted(fields.back());
       } else {
         fields.back().push_back(ch);
       }
@@ -63,7 +63,7 @@ class CsvSplitter {
 
   // After the opening quote: up to the closing one, "" standing for ".
   // Whether the quote was closed.
-  bool quoted(std::string& field, CsvText& out) {
+  bool quoted(std::string& field) {
     const int opened = line_;
     while (!rest_.empty()) {
       const char ch = take();
@@ -73,25 +73,30 @@ class CsvSplitter {
       }
       field.push_back(ch);
     }
-    fault(out, opened, "a quoted field is not closed");
+    fault(opened, "a quoted field is not closed");
     return false;
   }
 
-  static void fault(CsvText& out, int line, const char* what) {
-    if (out.faultLine) return;
-    out.faultLine = line;
-    out.fault = what;
+  void fault(int line, const char* what) {
+    if (!fault_) fault_ = CsvFault{line, what};
   }
 
   std::string_view rest_;
   int line_ = 1;
   char last_ = '\0';
+  std::optional<CsvFault> fault_;
 };
 
 }  // namespace
 
-std::vector<CsvRecord> parseCsvRecords(std::string_view bytes) { return CsvSplitter(bytes).text().records; }
+std::vector<CsvRecord> parseCsvRecords(std::string_view bytes) {
+  std::vector<CsvRecord> records;
+  visitCsvRecords(bytes, [&](CsvRecord& record, const CsvRecordPlace&) { records.push_back(std::move(record)); });
+  return records;
+}
 
-CsvText readCsvText(std::string_view bytes) { return CsvSplitter(bytes).text(); }
+std::optional<CsvFault> visitCsvRecords(std::string_view bytes, const CsvVisitor& visit) {
+  return CsvSplitter(bytes).visit(visit);
+}
 
 }  // namespace tg

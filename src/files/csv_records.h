@@ -10,6 +10,7 @@
 // case table). Pure.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,21 +24,21 @@ using CsvRecord = std::vector<std::string>;
 // line end is no record.
 std::vector<CsvRecord> parseCsvRecords(std::string_view bytes);
 
-// The same records with where each stands, and the first place where a
-// reader that must not guess would stop, for files whose faults are told by
-// their line (a case table).
+// The same records one at a time with where each stands, none kept (a case
+// table of millions of lines costs what one record does), and the first
+// place where a reader that must not guess would stop, for files whose
+// faults are told by their line.
 struct CsvRecordPlace {
   int line = 0;        // where the record starts, counted from 1
   bool empty = false;  // an empty line (where "" is a record of one empty field too)
 };
-struct CsvText {
-  std::vector<CsvRecord> records;
-  std::vector<CsvRecordPlace> places;  // one for each record
-  // A quote never closed (it takes every line after it) or text after a
-  // closing quote: the first one's line and what it is.
-  std::optional<int> faultLine;
-  std::string fault;
+// A quote never closed (it takes every line after it) or text after a
+// closing quote: the first one's line and what it is.
+struct CsvFault {
+  int line = 0;
+  std::string what;
 };
-CsvText readCsvText(std::string_view bytes);
+using CsvVisitor = std::function<void(CsvRecord& record, const CsvRecordPlace& place)>;
+std::optional<CsvFault> visitCsvRecords(std::string_view bytes, const CsvVisitor& visit);
 
 }  // namespace tg

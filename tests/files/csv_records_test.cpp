@@ -6,11 +6,34 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tg {
 namespace {
+
+// Every record with its place, and the fault, as visitCsvRecords tells them.
+struct CsvText {
+  std::vector<CsvRecord> records;
+  std::vector<CsvRecordPlace> places;
+  std::optional<int> faultLine;
+  std::string fault;
+};
+
+CsvText readCsvText(std::string_view bytes) {
+  CsvText text;
+  const std::optional<CsvFault> fault = visitCsvRecords(bytes, [&](CsvRecord& record, const CsvRecordPlace& place) {
+    text.records.push_back(record);
+    text.places.push_back(place);
+  });
+  if (fault) {
+    text.faultLine = fault->line;
+    text.fault = fault->what;
+  }
+  return text;
+}
 
 struct Expected {
   int line;
