@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -223,10 +222,16 @@ struct ProcessStat {
   char state = 0;
 };
 
-// What /proc/PID/stat says of a process; nothing when it is gone.
+// What /proc/PID/stat says of a process; nothing when it is gone, also
+// when it goes between the open and the read (which then fails with ESRCH).
 std::optional<ProcessStat> processStat(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  char buffer[1024];
+  const ssize_t got = ::read(fd, buffer, sizeof buffer);
+  ::close(fd);
+  if (got <= 0) return std::nullopt;
+  const std::string text(buffer, static_cast<std::size_t>(got));
   const std::size_t close = text.rfind(')');
   if (close == std::string::npos) return std::nullopt;
   ProcessStat out;
@@ -238,7 +243,8 @@ std::optional<ProcessStat> processStat(pid_t pid) {
 
 std::vector<ProcessStat> allProcesses() {
   std::vector<ProcessStat> all;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
     const std::string name = entry.path().filename();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     if (auto stat = processStat(std::stoi(name))) all.push_back(*stat);
