@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "support/formula_fixture.h"
@@ -52,6 +53,21 @@ TEST_F(FormulationTable, HelpAndReadmeShowWhatTheCellsGive) {
     const std::string expected = line(formula);
     EXPECT_NE(help.find("   " + expected + "\r\n"), std::string::npos) << "HELP.DOC lacks: " << expected;
     EXPECT_NE(readme.find("    " + expected + "\n"), std::string::npos) << "README.md lacks: " << expected;
+  }
+}
+
+// The range the help states must be the range the cells take: its corner
+// states are worked out, not refused.
+TEST_F(FormulationTable, TheStatedIf97RangeIsAccepted) {
+  const std::string help = fileText(TG_SOURCE_DIR "/data/HELP.DOC");
+  const std::regex range(R"(IF97 covers (\d+) F to (\d+) F up to ([\d.]+) psia and (\d+) F to (\d+) F up to\s+([\d.]+) psia)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(help, m, range)) << "HELP.DOC does not state the IF97 range";
+  sheet.steamFormulation = SteamFormulation::If97;
+  for (const auto& [p, t] : {std::pair{m[3].str(), m[2].str()}, std::pair{m[6].str(), m[5].str()}}) {
+    const std::string formula = "+H@PT(" + p + "," + t + ")";
+    SCOPED_TRACE(formula);
+    EXPECT_EQ(evaluate(formula), EvaluationOutcome::Stored);
   }
 }
 
