@@ -36,10 +36,10 @@ class LotusWriter {
   void writeNumberRecord(int row, int col, std::uint8_t format, double value);
   void writeColumnWidth(int col, int width);
   // The EOF record ends the file.
-  LotusFile finish();
+  FileBytes finish();
 
  private:
-  LotusFile file_;
+  FileBytes file_;
 };
 
 LotusWriter::LotusWriter() {
@@ -69,14 +69,14 @@ void LotusWriter::writeColumnWidth(int col, int width) {
   file_.bytes.push_back(static_cast<char>(width));
 }
 
-LotusFile LotusWriter::finish() {
+FileBytes LotusWriter::finish() {
   putRecordHead(file_.bytes, kEof, 0);
   return std::move(file_);
 }
 
 }  // namespace
 
-LotusFile formatLotusWorksheet(const Sheet& s) {
+FileBytes formatLotusWorksheet(const Sheet& s) {
   LotusWriter writer;
   // Every column width first, as wide as the sheet's columns: readers that
   // take a width record as the end of the cells before it then still read
@@ -117,7 +117,7 @@ void padLabelsWrittenToLotus(Sheet& s) {
 }
 
 int writeLotusWorksheet(FileService& files, const std::string& fullName, Sheet& sheet) {
-  const LotusFile file = formatLotusWorksheet(sheet);
+  const FileBytes file = formatLotusWorksheet(sheet);
   files.replaceFile(fullName, file.bytes);
   padLabelsWrittenToLotus(sheet);
   return file.labelsCut;

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "files/file_bytes.h"
 #include "platform/file_service.h"
 #include "sheet/sheet.h"
 
@@ -18,13 +19,8 @@ namespace tg {
 // The longest label a worksheet holds; a longer one is cut.
 constexpr std::size_t kLotusLabelMax = 240;
 
-struct LotusFile {
-  std::string bytes;
-  int labelsCut = 0;  // labels longer than kLotusLabelMax
-};
-
 // The file for rows 0..usedLastRow, columns 0..usedLastCol.
-LotusFile formatLotusWorksheet(const Sheet& sheet);
+FileBytes formatLotusWorksheet(const Sheet& sheet);
 
 // After a Lotus save the sheet holds each label shorter than ten padded to
 // ten, as the screen holds them: a label read from a Lotus file then shows,

@@ -98,7 +98,7 @@ class WorkbookWriter {
   WorkbookWriter& operator=(const WorkbookWriter&) = delete;
 
   // The workbook's bytes, its file closed, and the labels cut.
-  XlsxFile write();
+  FileBytes write();
 
  private:
   void planFormulas();
@@ -116,7 +116,7 @@ class WorkbookWriter {
   std::map<std::tuple<std::string, int, bool>, lxw_format*> formats_;
   std::map<std::pair<int, int>, std::string> excelFormulas_;
   lxw_error firstError_ = LXW_NO_ERROR;
-  XlsxFile out_;
+  FileBytes out_;
 };
 
 WorkbookWriter::WorkbookWriter(const Sheet& sheet, const std::filesystem::path& scratch)
@@ -208,7 +208,7 @@ void WorkbookWriter::writeCell(int row, int col) {
                                 comment.c_str()));
 }
 
-XlsxFile WorkbookWriter::write() {
+FileBytes WorkbookWriter::write() {
   planFormulas();
   check(worksheet_set_column(worksheet_, 0, static_cast<lxw_col_t>(sheet_.usedLastCol), kCellWidth, nullptr));
   for (int r = 0; r <= sheet_.usedLastRow; ++r)
@@ -225,13 +225,13 @@ XlsxFile WorkbookWriter::write() {
 
 }  // namespace
 
-XlsxFile formatXlsxWorkbook(const Sheet& sheet) {
+FileBytes formatXlsxWorkbook(const Sheet& sheet) {
   ScratchDirectory scratch;
   return WorkbookWriter(sheet, scratch.path()).write();
 }
 
 int writeXlsxWorkbook(FileService& files, const std::string& fullName, const Sheet& sheet) {
-  const XlsxFile file = formatXlsxWorkbook(sheet);
+  const FileBytes file = formatXlsxWorkbook(sheet);
   files.replaceFile(fullName, file.bytes);
   return file.labelsCut;
 }

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "files/file_bytes.h"
 #include "platform/file_service.h"
 #include "sheet/sheet.h"
 
@@ -21,15 +22,10 @@ namespace tg {
 // library counts them; a longer label is cut.
 constexpr std::size_t kXlsxTextMax = 32767;
 
-struct XlsxFile {
-  std::string bytes;
-  int labelsCut = 0;  // labels longer than kXlsxTextMax
-};
-
 // The workbook for rows 0..usedLastRow, columns 0..usedLastCol. The library
 // writes a file, so the bytes are made in a temporary directory of the
 // host's (TMPDIR), which is removed again; its failures fail with 57.
-XlsxFile formatXlsxWorkbook(const Sheet& sheet);
+FileBytes formatXlsxWorkbook(const Sheet& sheet);
 
 // Save's write, through the file service's replacement of the whole file.
 // Returns the number of labels cut.

@@ -74,7 +74,7 @@ TEST(LotusWriter, TheWorkedExampleIsExactlyItsBytes) {
                                hexBytes({0x0E, 0x00, 0x0D, 0x00, 0x42, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
                                          0x00, 0x00, 0x00, 0x4A, 0x93, 0x40}) +
                                hexBytes({0x01, 0x00, 0x00, 0x00});
-  const LotusFile file = formatLotusWorksheet(s);
+  const FileBytes file = formatLotusWorksheet(s);
   EXPECT_EQ(file.bytes.size(), 55u);
   EXPECT_EQ(file.bytes, expected);
   EXPECT_EQ(file.labelsCut, 0);
@@ -205,7 +205,7 @@ TEST(LotusWriter, LabelsAreCutAt240AndCountedAndTheSheetIsPaddedAfterASave) {
   s.text(0, 2) = std::string(241, 'y');
   s.text(1, 0) = "7";
   s.text(1, 1) = "";
-  const LotusFile file = formatLotusWorksheet(s);
+  const FileBytes file = formatLotusWorksheet(s);
   EXPECT_EQ(file.labelsCut, 2);
   const std::vector<Record> r = records(file.bytes);
   ASSERT_EQ(r.size(), 9u);
