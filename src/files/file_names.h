@@ -11,6 +11,10 @@ namespace tg {
 
 enum class FileFormat { Native, Lotus, PrintFile, Csv, Xlsx };
 
+// Only the worksheet's own format holds formulas, colours and settings; the
+// others keep what cells show.
+inline bool holdsWholeSheet(FileFormat format) { return format == FileFormat::Native; }
+
 // drive + path, a "\" when that is not empty and does not end in one, name.
 // A path without a drive and without a leading "\" is left out: Path has
 // made it the current directory already, so it is applied once.

@@ -77,9 +77,9 @@ std::optional<SheetSaved> saveSheet(Ui& ui, FileState& files, FileService& servi
   files.currentFileName = target.name;
   if (target.shrink) shrinkUsedExtents(ui.sheet);
   const WorksheetWritten written = writeWorksheet(service, target.name, target.format, ui.sheet, ui.view, settings);
-  // Only a worksheet file holds formulas, colours and settings: after a
-  // save that kept the values alone the sheet still has changes to save.
-  if (target.format == FileFormat::Native) ui.record->sheetIsFile(ui.stepName, target.name);
+  // After a save that kept the values alone the sheet still has changes
+  // to save.
+  if (holdsWholeSheet(target.format)) ui.record->sheetIsFile(ui.stepName, target.name);
   return SheetSaved{target, written.labelsCut};
 }
 

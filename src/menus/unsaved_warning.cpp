@@ -8,10 +8,8 @@ namespace tg {
 
 std::string unsavedChangesLine(const std::string& fileName) {
   if (fileName.empty()) return " Changes not saved: the sheet has no file yet ";
-  // A print, CSV, Lotus or XLSX file of the sheet's name holds its values
-  // at most, never its formulas and settings.
   const std::string start =
-      formatOfName(fileName) == FileFormat::Native ? " Changes not saved to " : " Not saved as a worksheet: ";
+      holdsWholeSheet(formatOfName(fileName)) ? " Changes not saved to " : " Not saved as a worksheet: ";
   return start + shortenedFromLeft(fileName, kNoteWidth - start.size() - 1) + " ";
 }
 
